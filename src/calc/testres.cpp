@@ -327,8 +327,7 @@ void TestRes::getk_b()
                                   .arg(lot)
                                   .arg(NumberFormat::general(k0), NumberFormat::general(b0));
     } else {
-        const QMap<QString, kb> corrections = m_CorrectInfo.get();
-        const kb disc = corrections.value(name);
+        const kb disc = discCorrection();
         k0 = disc.k;
         b0 = disc.b;
         if (name == "CRE")
@@ -351,7 +350,7 @@ void TestRes::CREchange(double& k, double& b, bool calibrated)
         }
     }
     if (!calibrated) {
-        const kb disc = m_CorrectInfo.get().value(Name());
+        const kb disc = discCorrection();
         k = disc.k;
         b = disc.b;
     }
@@ -368,12 +367,22 @@ bool TestRes::getspecialInfection(double firstAbsb)
     return false;
 }
 
-void TestRes::setCorrectInfo(const QVector<CorrectInfo>& list)
+kb TestRes::discCorrection() const
+{
+    return discLine ? *discLine : m_CorrectInfo.get().value(Name());
+}
+
+QMap<QString, kb> TestRes::correctionTable(const QVector<CorrectInfo>& list)
 {
     QMap<QString, kb> table;
     for (const CorrectInfo& entry : list) {
         if (!table.contains(entry.name))
             table.insert(entry.name, kb{entry.k, entry.b});
     }
-    m_CorrectInfo = table;
+    return table;
+}
+
+void TestRes::setCorrectInfo(const QVector<CorrectInfo>& list)
+{
+    m_CorrectInfo = correctionTable(list);
 }

@@ -49,6 +49,8 @@ public:
     bool getspecialInfection(double firstAbsb);
     // Replaces the disc-code correction table; the first entry of a name wins.
     static void setCorrectInfo(const QVector<CorrectInfo>& list);
+    // The table of `list` by test name, the first entry of a name winning.
+    static QMap<QString, kb> correctionTable(const QVector<CorrectInfo>& list);
 
     double absb = 0;
     unsigned short mhole_i = 0;
@@ -87,6 +89,11 @@ public:
     // The disc code's pair, set when getk_b() fell back to it: the run
     // stores it as the lot's calibration.
     std::optional<kb> newLotLine;
+    // The disc code's correction of this test as its run took it when it
+    // started; without it the process-wide table below is read. A run
+    // hands it, so that a table rewritten meanwhile (another start, the
+    // engineering link's run) cannot change the run's results.
+    std::optional<kb> discLine;
 
     // The panel being run: the first key of the calibration store. Each
     // record carries it from its run's start, whatever panel runs next.
@@ -95,6 +102,7 @@ public:
     static Shared<QMap<QString, kb>> m_CorrectInfo;
 
 private:
+    kb discCorrection() const;
     // The absorbance of a sample; 4.0 (unreadable) when the photometer
     // parameters hold no dark value for the test's wavelengths.
     double absorbance(const ads_hole& sample) const;

@@ -174,6 +174,12 @@ void ProjectThread::setPatient(const PatientInfo& patient)
     qc.setPatient(patient);
 }
 
+void ProjectThread::setCorrections(const QMap<QString, kb>& table)
+{
+    for (auto it = resultMap.begin(); it != resultMap.end(); ++it)
+        it.value().discLine = table.value(it.key());
+}
+
 void ProjectThread::setLot(int discLot)
 {
     lot = discLot;

@@ -50,6 +50,8 @@ public:
     void setPatient(const PatientInfo& patient);
 
     void setLot(int lot);
+    // The disc code's corrections by test name, as the run is to use them.
+    void setCorrections(const QMap<QString, kb>& table);
     // Whether the loading screen collected dark values for this disc; set
     // before Start().
     void setDarkCollect(bool collected) { m_darkCollect = collected; }

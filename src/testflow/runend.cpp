@@ -199,6 +199,9 @@ void BiochemistryEnd::start(int lot, bool darkCollect, QVector<CorrectInfo> corr
     watch();
     m_worker->setLot(lot);
     m_worker->setDarkCollect(darkCollect);
+    // The run reads its own copy; the process's table serves the other
+    // calculations, as it always has.
+    m_worker->setCorrections(TestRes::correctionTable(corrections));
     TestRes::setCorrectInfo(corrections);
     TestInProgress::begin({session().disc, m_run->panel.name, session().record.getDateTime()});
     m_worker->Start();

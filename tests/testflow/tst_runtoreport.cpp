@@ -46,6 +46,7 @@ private slots:
     void countdownText();
     void biochemistryRunToTheReport();
     void runEndStoresWithoutAScreen();
+    void runKeepsItsOwnCorrections();
     void qcRunToTheQcTable();
     void coagulationRunReportsFourClottingTimes_data();
     void coagulationRunReportsFourClottingTimes();
@@ -202,6 +203,47 @@ void TestRunToReport::runEndStoresWithoutAScreen()
         QVERIFY2(!w->isVisible(), w->metaObject()->className());
     const QDir folder(bench.root.app(prepared.session.dataFolder.mid(2)));
     QVERIFY2(folder.exists(QStringLiteral("deviceinfo.txt")), qPrintable(folder.path()));
+    StartMode::setProjectTest(false);
+    PrinterCtl::resetInstanceForTest();
+    QMqttInstance::resetInstanceForTest();
+}
+
+// The process's correction table rewritten while a run goes on (another
+// start, the engineering link's run) leaves the run's results alone: the
+// run took its disc's corrections as values when it started.
+void TestRunToReport::runKeepsItsOwnCorrections()
+{
+    FlowBench bench(2);
+    QVERIFY(bench.started);
+    PreparedRun prepared = readyRun(bench, {});
+    QVERIFY(!prepared.project.tests.isEmpty());
+    BiochemistryEnd end(prepared.project, prepared.tests, prepared.type, prepared.session);
+    QSignalSpy wanted(&end, &RunEnd::reportWanted);
+    end.start(prepared.lot, prepared.darkCollect, prepared.corrections);
+    QVector<CorrectInfo> other = prepared.corrections;
+    for (int i = 0; i < other.size(); ++i) {
+        other[i].name = prepared.project.tests.at(i).Name();
+        other[i].k = 3 * other[i].k + 1;
+        other[i].b += 50;
+    }
+    TestRes::setCorrectInfo(other);
+    QVERIFY(wanted.wait(180000));
+    QCOMPARE(end.finished().ending, ResultPipeline::Ending::Reported);
+    int checked = 0;
+    for (const SimDisc::Test& truth : bench.simulator.disc()->tests()) {
+        for (const TestDB& value : end.finished().record.getTestDB()) {
+            if (value.name != truth.name || truth.k == 0.0)
+                continue;
+            QVERIFY2(withinTolerance(value.value, truth.truth),
+                     qPrintable(QStringLiteral("%1: %2, truth %3")
+                                    .arg(value.name)
+                                    .arg(value.value)
+                                    .arg(truth.truth)));
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 3);
+    TestRes::setCorrectInfo({});
     StartMode::setProjectTest(false);
     PrinterCtl::resetInstanceForTest();
     QMqttInstance::resetInstanceForTest();
