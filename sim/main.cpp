@@ -49,6 +49,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // Before any device or socket is up: a launcher may end the simulator
+    // as soon as its control socket answers, while the links are still
+    // being started; an ending then asked for is kept until the event loop
+    // runs, which ends at once.
+    quitOnSignals(app);
     SystemPaths::initFromArguments(app.arguments());
     if (!SystemPaths::isHostMode()) {
         QTextStream(stderr) << "usage: analyzer-sim --root DIR (or ANALYZER_ROOT=DIR)\n";
@@ -76,7 +81,6 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    quitOnSignals(app);
     // The devices appear while they are started; only now is every one of
     // them in its power-on state (the FPGA unconfigured, the faults set). An
     // app started earlier could find the FPGA configured.

@@ -19,6 +19,7 @@ class TestSimProcess : public QObject
 
 private slots:
     void pluggingTheModuleGivesItTheRole();
+    void terminatedAsSoonAsItAnswersItEndsCleanly();
 };
 
 void TestSimProcess::pluggingTheModuleGivesItTheRole()
@@ -74,6 +75,28 @@ void TestSimProcess::pluggingTheModuleGivesItTheRole()
     QVERIFY(simulator.waitForFinished(10000));
     QCOMPARE(simulator.exitStatus(), QProcess::NormalExit);
     QCOMPARE(simulator.exitCode(), 0);
+}
+
+// A launcher (or a person) may end the simulator the moment its control
+// socket answers, while it still starts its links: it ends as on any other
+// SIGTERM, not killed by the signal. Several starts, each ended at once.
+void TestSimProcess::terminatedAsSoonAsItAnswersItEndsCleanly()
+{
+    for (int start = 0; start < 5; ++start) {
+        TestRoot root;
+        QProcess simulator;
+        simulator.setProcessChannelMode(QProcess::ForwardedChannels);
+        simulator.start(QStringLiteral(ANALYZER_SIM_PROGRAM),
+                        {QStringLiteral("--root"), root.path()});
+        QVERIFY(simulator.waitForStarted());
+        SimChannel control(SystemPaths::simFile(QStringLiteral("control.sock")));
+        QByteArray reply;
+        WAIT_VERIFY(control.request("paper in", &reply));
+        simulator.terminate();
+        QVERIFY(simulator.waitForFinished(10000));
+        QCOMPARE(simulator.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(simulator.exitCode(), 0);
+    }
 }
 
 QTEST_MAIN(TestSimProcess)
