@@ -97,6 +97,14 @@ TestFlow& testFlow()
     return *s_flow;
 }
 
+// The bench of a test whose runs the flow keeps: they end before the module
+// and the simulator they talk to go.
+struct RoadBench : ImmRoadBench
+{
+    using ImmRoadBench::ImmRoadBench;
+    ~RoadBench() { s_flow.reset(); }
+};
+
 // A patient run started as the road starts it, its report followed.
 std::shared_ptr<ImmuneEnd> startedRun(const TestSession& session)
 {
@@ -192,7 +200,7 @@ void TestFlowScreens::cardCheck()
     QFETCH(int, mode);
     QFETCH(QString, refusal);
     QFETCH(QString, species);
-    ImmRoadBench bench;
+    RoadBench bench;
     QVERIFY(bench.openScanner());
     Clock::setNow(QDateTime(today, QTime(10, 0)));
     TestSession session;
@@ -270,7 +278,7 @@ void TestFlowScreens::everyReaderDeliversTheCard_data()
 void TestFlowScreens::everyReaderDeliversTheCard()
 {
     QFETCH(QString, source);
-    ImmRoadBench bench;
+    RoadBench bench;
     const ImmCodeInfo card = bench.card(7, 81);
     QDialog* screen = nullptr;
     TestSession filled;
@@ -328,7 +336,7 @@ void TestFlowScreens::cameraBeepFollowsTheVolume()
 {
     QFETCH(int, volume);
     QFETCH(QList<quint32>, words);
-    ImmRoadBench bench;
+    RoadBench bench;
     DeviceSettingIni::Instance()->setVolume(volume);
     QCOMPARE(bench.flow.sim("plug camera"), QByteArray("ok"));
     QVERIFY(QRCtrl::InitQRCtrl() >= 1);
@@ -362,7 +370,7 @@ void TestFlowScreens::cameraBeepFollowsTheVolume()
 // and the card that follows is read.
 void TestFlowScreens::discCodeAtTheCameraRearmsIt()
 {
-    ImmRoadBench bench;
+    RoadBench bench;
     QCOMPARE(bench.flow.sim("plug camera"), QByteArray("ok"));
     QVERIFY(QRCtrl::InitQRCtrl() >= 1);
     const ImmCodeInfo card = bench.card(7, 83);
@@ -383,7 +391,7 @@ void TestFlowScreens::discCodeAtTheCameraRearmsIt()
 // acknowledged the volume.
 void TestFlowScreens::trayOutAndIn()
 {
-    ImmRoadBench bench;
+    RoadBench bench;
     QVERIFY(bench.connectModule());
     QStringList stuck;
     int volumesAtButton = -1;
@@ -422,7 +430,7 @@ void TestFlowScreens::trayFaults()
 {
     QFETCH(QString, fault);
     QFETCH(QString, title);
-    ImmRoadBench bench;
+    RoadBench bench;
     if (fault != "closed")
         QVERIFY(bench.connectModule());
     bench.module()->setTrayStuck(fault == "stuck");
@@ -454,7 +462,7 @@ void TestFlowScreens::trayFaults()
 // picker offers cancel at the right, and each type is stored translated.
 void TestFlowScreens::choosers()
 {
-    ImmRoadBench bench(2);
+    RoadBench bench(2);
     ModalDriver driver;
     driver.expect("SelectTestModeDialog", [](QWidget* w) {
         UiTest::saveToGallery(w, "immune", "SelectTestModeDialog_en");
@@ -481,7 +489,7 @@ void TestFlowScreens::choosers()
 // time: 1,234 s show as 20:34.
 void TestFlowScreens::countdownOfATestTakenUp()
 {
-    ImmRoadBench bench;
+    RoadBench bench;
     QVERIFY(bench.connectModule());
     ImmCodeInfo card = bench.card(7, 84, 1234);
     bench.module()->holdTest(ImmuneProtocol::StateTesting, 7, 1234);
@@ -554,7 +562,7 @@ void TestFlowScreens::faultBoxByMask()
 // report's fault road and the power-off.
 void TestFlowScreens::linkFaultRecordsTheTestOnce()
 {
-    ImmRoadBench bench;
+    RoadBench bench;
     QVERIFY(bench.connectModule());
     const ImmCodeInfo card = bench.card(7, 85);
     TestSession session;
@@ -601,7 +609,7 @@ void TestFlowScreens::linkFaultRecordsTheTestOnce()
 // A cancelled test ends without a fault box, whatever the run's end.
 void TestFlowScreens::cancelledTestShowsNoFaultBox()
 {
-    ImmRoadBench bench;
+    RoadBench bench;
     QVERIFY(bench.connectModule());
     const ImmCodeInfo card = bench.card(7, 86, 600);
     TestSession session;
@@ -633,7 +641,7 @@ void TestFlowScreens::cancelledTestShowsNoFaultBox()
 // empty fault box, and the report takes the fault road once the run ends.
 void TestFlowScreens::stopWithoutFaultShowsNoEmptyBox()
 {
-    ImmRoadBench bench;
+    RoadBench bench;
     QVERIFY(bench.connectModule());
     const ImmCodeInfo card = bench.card(7, 86, 600);
     TestSession session;
@@ -659,7 +667,7 @@ void TestFlowScreens::stopWithoutFaultShowsNoEmptyBox()
 // its record and the archive of its data folder.
 void TestFlowScreens::runKeepsItsSession()
 {
-    ImmRoadBench bench;
+    RoadBench bench;
     QVERIFY(bench.connectModule());
     const ImmCodeInfo card = bench.card(7, 87, 2);
     const QDateTime start = Clock::now().addSecs(-5).addMSecs(-Clock::now().time().msec());
@@ -705,7 +713,7 @@ void TestFlowScreens::runKeepsItsSession()
 // asked for with what the pipeline did.
 void TestFlowScreens::runEndStoresWithoutAScreen()
 {
-    ImmRoadBench bench;
+    RoadBench bench;
     QVERIFY(bench.connectModule());
     const ImmCodeInfo card = bench.card(7, 89, 2);
     const QDateTime start = Clock::now().addMSecs(-Clock::now().time().msec());
@@ -738,7 +746,7 @@ void TestFlowScreens::runEndStoresWithoutAScreen()
 // end changes nothing.
 void TestFlowScreens::cancelThroughTheEndNeedsNoScreen()
 {
-    ImmRoadBench bench;
+    RoadBench bench;
     QVERIFY(bench.connectModule());
     TestSession session;
     session.card = bench.card(7, 86, 600);
