@@ -145,6 +145,10 @@ bool SimPeripherals::deliver(const QByteArray& reader, const QByteArray& bytes)
 QByteArray SimPeripherals::readCommand(const QByteArray& reader, const QByteArray& kind,
                                        const QByteArray& text)
 {
+    // A Bluetooth scanner's frames carry disc and card codes only: the
+    // patient form takes IDs from the wired readers and the camera.
+    if (reader == "bluetooth" && kind == "id")
+        return "error: the Bluetooth scanner sends no patient IDs";
     const bool model2 = reader == "engine" && m_engine2->isPlugged();
     const QByteArray bytes = reading(kind, text, model2);
     if (bytes.isEmpty())

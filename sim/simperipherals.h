@@ -28,9 +28,10 @@ class SimScanner;
 //   scan|engine|camera id|disc|olddisc|card <text>
 //   module value|code|hold|fault ... (see SimImmuneModule::control)
 //   bt connect|disconnect|received, bt send <text> (see SimBluetoothClient)
-//   bt id|disc|olddisc|card <text>
+//   bt disc|olddisc|card <text>
 // "id" and "scan" send at once from the handheld scanner, "bt" from the
-// Bluetooth client as a code frame (while it is connected); "engine" and
+// Bluetooth client as a code frame (while it is connected; a Bluetooth
+// scanner sends no patient IDs, so "bt id" is refused); "engine" and
 // "camera" answer their next trigger. "disc" encrypts the plain code text
 // with the code key. The immune card verbs are the simulator control's
 // (SimControl).

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QMetaMethod>
 #include <QMutexLocker>
 #include <QSemaphore>
 #include <QVariantMap>
@@ -281,20 +282,31 @@ void BluetoothConnect::handleRequest(const QByteArray& payload)
     QByteArray body;
     if (ScannedCode::cutToLast(code, ScannedCode::CODEBAR_HEAD, ScannedCode::CODEBAR_END, &body)) {
         if (ScannedCode::acceptOldDiscCode(body))
-            emit getcode();
+            announce(&BluetoothConnect::getcode, "disc");
         return;
     }
     if (ScannedCode::cutToLast(code, ScannedCode::CODEBAR_START, ScannedCode::CODEBAR_LAST,
                                &body)) {
         if (ScannedCode::acceptNewDiscCode(body))
-            emit getcode();
+            announce(&BluetoothConnect::getcode, "disc");
         return;
     }
     if (code.startsWith(ScannedCode::IMMCODEBAR_HEAD) &&
         ScannedCode::cutToLast(code, ScannedCode::IMMCODEBAR_HEAD, ScannedCode::IMMCODEBAR_END,
                                &body) &&
         ScannedCode::acceptCardCode(body))
-        emit getimmcode();
+        announce(&BluetoothConnect::getimmcode, "card");
+}
+
+// A test reads codes from the first ready source only: while the serial
+// scanner's screen is open a Bluetooth code is not taken, and the log says
+// why the scan did nothing.
+void BluetoothConnect::announce(void (BluetoothConnect::*codeSignal)(), const char* kind)
+{
+    if (!isSignalConnected(QMetaMethod::fromSignal(codeSignal)))
+        qInfo().noquote() << "a Bluetooth" << kind
+                          << "code came while no Bluetooth code screen was open";
+    emit(this->*codeSignal)();
 }
 
 int BluetoothConnect::GetPatient()

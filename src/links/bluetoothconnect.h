@@ -140,6 +140,8 @@ private:
     BluetoothConnect();
     // Run `job` on the thread that made the link: at once when called
     // there, else queued (and the second one waits until it ran).
+    // Emits a decoded code's signal, with a log line when no screen listens.
+    void announce(void (BluetoothConnect::*codeSignal)(), const char* kind);
     void onHomeThread(std::function<void()> job);
     void onHomeThreadAndWait(std::function<void()> job);
     void transferCutShort(int written);

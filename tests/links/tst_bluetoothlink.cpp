@@ -653,6 +653,9 @@ private slots:
         QCOMPARE(DravikCode::current().panelid, 85);
         QCOMPARE(sim.control("bt card " + TestCodes::card()), QByteArray("ok"));
         QTRY_COMPARE(cards.size(), 1);
+        // The patient form reads no IDs from a Bluetooth scanner: none is offered.
+        QCOMPARE(sim.control("bt id 777"),
+                 QByteArray("error: the Bluetooth scanner sends no patient IDs"));
         QCOMPARE(sim.control("bt send MSG_CONNECT"), QByteArray("ok"));
         QByteArray reply;
         QVERIFY(TestWait::until([&] {
@@ -662,6 +665,27 @@ private slots:
         QCOMPARE(sim.control("bt disconnect"), QByteArray("ok"));
         QTRY_COMPARE(m_link->connectState, (unsigned char)0);
         QCOMPARE(sim.control("bt send MSG_CONNECT"), QByteArray("error: not connected"));
+    }
+
+    // A code decoded while no Bluetooth code screen listens (the serial
+    // scanner's screen is open) is not taken, and the log says so.
+    void codeWithoutAScreenIsLogged()
+    {
+        SimPeripherals sim;
+        QVERIFY(TestWait::until([&] { return sim.control("bt connect") == "ok"; }));
+        QTRY_COMPARE(m_link->connectState, (unsigned char)1);
+        SimCodes::NewDisc disc;
+        disc.panel = 97;
+        disc.date = QDate::currentDate().addDays(-30);
+        QTest::ignoreMessage(QtInfoMsg,
+                             "a Bluetooth card code came while no Bluetooth code screen was open");
+        QTest::ignoreMessage(QtInfoMsg,
+                             "a Bluetooth disc code came while no Bluetooth code screen was open");
+        // The frames are handled in order: once the disc is decoded the card was.
+        QCOMPARE(sim.control("bt card " + TestCodes::card()), QByteArray("ok"));
+        QCOMPARE(sim.control("bt disc " + SimCodes::newDiscPlain(disc)), QByteArray("ok"));
+        QTRY_COMPARE(DravikCode::current().panelid, 97);
+        QCOMPARE(sim.control("bt disconnect"), QByteArray("ok"));
     }
 
     // A client that stops reading ends the transfer after the stall bound:
