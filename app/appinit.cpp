@@ -35,6 +35,7 @@ void AppInit()
     protectSystemFolders();
     QDir::setCurrent(SystemPaths::appDir());
     Logger::initLog(QStringLiteral("Log"), 30, true);
+    removeStaleTemporaries();
     protectProgramFiles();
     installStagedFiles();
     const QString stick = USBCtl::Instance()->USBname();

@@ -3,7 +3,6 @@
 #include "app/getfactory.h"
 #include "common/archivelisting.h"
 #include "common/json.h"
-#include "common/savefile.h"
 #include "config/cfgsettingini.h"
 #include "config/devicesettingini.h"
 #include "config/diagnostics.h"
@@ -14,6 +13,7 @@
 #include "config/startmode.h"
 #include "platform/networkguard.h"
 #include "platform/programfile.h"
+#include "platform/savefile.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 #include "selfcheck/selfchkcode.h"
@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTranslator>
 
 QTranslator translator;
@@ -338,6 +339,24 @@ void restoreOldCopy(const QString& name, const QString& oldName)
         chmod555(plain);
     }
     QFile::remove(old);
+}
+
+void removeStaleTemporaries()
+{
+    QSet<QString> folders{installDir(), SystemPaths::map(QStringLiteral("./TmpData")),
+                          SystemPaths::map(QStringLiteral("/etc"))};
+    const auto addFoldersOf = [&folders](const auto& rows) {
+        for (const StagedFile& row : rows)
+            folders << QFileInfo(SystemPaths::map(QString::fromLatin1(row.target))).absolutePath();
+    };
+    addFoldersOf(kSystemFiles);
+    addFoldersOf(kFontsAndShell);
+    addFoldersOf(std::initializer_list<StagedFile>{kProfile, kDictionary});
+    for (const QString& folder : std::as_const(folders)) {
+        for (const QString& name : SaveFile::removeStaleTemporaries(folder))
+            qInfo().noquote() << "removed" << QDir(folder).filePath(name)
+                              << "which a cut write left";
+    }
 }
 
 void removeTemporaryFiles()

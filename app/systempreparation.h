@@ -52,6 +52,10 @@ void syncMachineId();
 // When `name` is missing in the installation folder and `oldName` exists,
 // the old copy takes its place (chmod 555); the old copy is removed in any case.
 void restoreOldCopy(const QString& name, const QString& oldName);
+// Deletes the temporaries that writes cut at their rename left beside the
+// files the program replaces whole (the installation folder, the test mark's
+// folder and those of the system files). Before anything writes.
+void removeStaleTemporaries();
 // Deletes the installation folder's "*.tmp", "*.tmp1" and "databasetmp.db3".
 void removeTemporaryFiles();
 

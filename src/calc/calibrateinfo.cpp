@@ -3,8 +3,8 @@
 #include "common/json.h"
 #include "common/numberformat.h"
 #include "common/processinstance.h"
-#include "common/savefile.h"
 #include "platform/clock.h"
+#include "platform/savefile.h"
 #include "platform/systempaths.h"
 
 #include <QDebug>

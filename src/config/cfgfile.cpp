@@ -1,7 +1,7 @@
 #include "cfgfile.h"
 
-#include "common/savefile.h"
 #include "config/cfgencrypt.h"
+#include "platform/savefile.h"
 #include "platform/systempaths.h"
 
 #include <QDebug>

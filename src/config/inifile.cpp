@@ -1,6 +1,6 @@
 #include "inifile.h"
 
-#include "common/savefile.h"
+#include "platform/savefile.h"
 #include "platform/systempaths.h"
 
 #include <QDebug>

@@ -1,9 +1,9 @@
 #include "usbcomctl.h"
 
 #include "common/processinstance.h"
-#include "common/savefile.h"
 #include "instrument/immunecomdata.h"
 #include "instrument/printerctl.h"
+#include "platform/savefile.h"
 #include "platform/systempaths.h"
 
 #include <QDebug>

@@ -2,11 +2,11 @@
 
 #include "platform/clock.h"
 #include "platform/networkinterfaces.h"
+#include "platform/savefile.h"
 #include "platform/systempaths.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -35,18 +35,15 @@ bool Eth0SettingFile::load()
     return true;
 }
 
-// Through a temporary file that replaces the old one only when complete:
-// a power cut never leaves the interface without its addresses.
+// Replaced whole, and on the disc before the call returns: a power cut
+// never leaves the interface without its addresses.
 bool Eth0SettingFile::save() const
 {
-    QSaveFile file(SystemPaths::map(QString::fromLatin1(kPath)));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qDebug() << "Cannot　open　eth0-setting";
-        return false;
-    }
-    file.write((m_lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    if (!file.commit()) {
-        qWarning() << "cannot write eth0-setting:" << file.errorString();
+    QString error;
+    if (!SaveFile::writeWhole(SystemPaths::map(QString::fromLatin1(kPath)),
+                              (m_lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(),
+                              &error)) {
+        qWarning() << "cannot write eth0-setting:" << error;
         return false;
     }
     return true;

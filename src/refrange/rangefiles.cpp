@@ -1,7 +1,7 @@
 #include "refrange/rangefiles.h"
 
 #include "common/json.h"
-#include "common/savefile.h"
+#include "platform/savefile.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
 

@@ -1,7 +1,7 @@
 #include "run/testinprogress.h"
 
 #include "common/json.h"
-#include "common/savefile.h"
+#include "platform/savefile.h"
 #include "platform/systempaths.h"
 
 #include <QDebug>

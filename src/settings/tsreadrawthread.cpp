@@ -1,8 +1,8 @@
 #include "tsreadrawthread.h"
 
 #include "common/processinstance.h"
-#include "common/savefile.h"
 #include "platform/clock.h"
+#include "platform/savefile.h"
 #include "platform/systempaths.h"
 
 #include <QDebug>

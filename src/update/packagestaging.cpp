@@ -1,8 +1,8 @@
 #include "packagestaging.h"
 
 #include "common/confinedpath.h"
-#include "common/savefile.h"
 #include "config/md5.h"
+#include "platform/savefile.h"
 #include "platform/systemcommand.h"
 
 #include <QDebug>

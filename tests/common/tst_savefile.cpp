@@ -1,5 +1,5 @@
 // Whole-file replacement: the old file survives every failed write.
-#include "common/savefile.h"
+#include "platform/savefile.h"
 
 #include <QtTest>
 
@@ -22,6 +22,7 @@ private slots:
     void unwritableFolderFails();
     void copyKeepsSourceAndMode();
     void moveOverReplacesInOneStep();
+    void staleTemporariesAreRecognised();
 
 private:
     QByteArray read(const QString& path);
@@ -149,6 +150,26 @@ void TestSaveFile::moveOverReplacesInOneStep()
     QVERIFY(!SaveFile::moveOver(source, target, &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(read(target), QByteArray("new program"));
+}
+
+// A writer cut at its rename leaves its content under a temporary name
+// (QSaveFile's and so QSettings' "<name>.XXXXXX"); only such leftovers beside
+// their file go.
+void TestSaveFile::staleTemporariesAreRecognised()
+{
+    const QString path = dir->filePath("referencerange.json");
+    QVERIFY(SaveFile::writeWhole(path, "{}"));
+    for (const char* name :
+         {"referencerange.json.k3JqZa", "referencerange.json.A1b2C3", "other.json.AbCdEf",
+          "referencerange.json.old", "referencerange.json.AbCdEfG", "notes.abcdef"})
+        QVERIFY(SaveFile::writeWhole(dir->filePath(name), "{\"cut\":"));
+
+    QStringList removed = SaveFile::removeStaleTemporaries(dir->path());
+    removed.sort();
+    QCOMPARE(removed, (QStringList{"referencerange.json.A1b2C3", "referencerange.json.k3JqZa"}));
+    QCOMPARE(leftovers(), (QStringList{"notes.abcdef", "other.json.AbCdEf", "referencerange.json",
+                                       "referencerange.json.AbCdEfG", "referencerange.json.old"}));
+    QCOMPARE(read(path), QByteArray("{}"));
 }
 
 QTEST_GUILESS_MAIN(TestSaveFile)

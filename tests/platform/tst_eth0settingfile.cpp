@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <memory>
 
 class TestEth0SettingFile : public QObject
@@ -22,6 +25,7 @@ private slots:
     void missingFile();
     void writes_data();
     void writes();
+    void fullDiscKeepsTheOldFile();
 
 private:
     QString path() const { return m_root->sys(Eth0SettingFile::kPath); }
@@ -123,6 +127,32 @@ void TestEth0SettingFile::writes()
         setting.setMac(mac);
     QVERIFY(setting.save());
     QCOMPARE(TestRoot::readFile(path()), after);
+}
+
+// A save that cannot reach the disc whole (here a file-size limit, as a
+// full disc) leaves the old addresses, and says it failed.
+void TestEth0SettingFile::fullDiscKeepsTheOldFile()
+{
+    const QByteArray before("IP=10.0.0.9\n");
+    QVERIFY(TestRoot::writeFile(path(), before));
+    Eth0SettingFile setting;
+    QVERIFY(setting.load());
+    setting.setMac(QStringLiteral("00:11:22:33:44:55"));
+
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit oldLimit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    rlimit tiny = oldLimit;
+    tiny.rlim_cur = before.size();
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const bool saved = setting.save();
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!saved);
+    QCOMPARE(TestRoot::readFile(path()), before);
+    QCOMPARE(QDir(QFileInfo(path()).path()).entryList({"eth0-setting*"}, QDir::Files),
+             QStringList{"eth0-setting"});
 }
 
 QTEST_GUILESS_MAIN(TestEth0SettingFile)

@@ -111,6 +111,7 @@ private slots:
     void temporaryRunFoldersKeepTheirArchives();
     void rootPasswordNeverReachesTheJournal();
     void oldCopiesAndTemporaryFiles();
+    void staleTemporariesOfWholeFiles();
     void faultBoxTexts_data();
     void faultBoxTexts();
     void dialogChain();
@@ -451,6 +452,31 @@ void TestSystemPrep::oldCopiesAndTemporaryFiles()
     QVERIFY(!QFile::exists(app("a.tmp")) && !QFile::exists(app("b.tmp1")) &&
             !QFile::exists(app("databasetmp.db3")));
     QVERIFY(QFile::exists(app("keep.tmp2")) && QFile::exists(app("database.db3x")));
+}
+
+// A write cut at its rename leaves "<name>.XXXXXX" beside the file; the
+// start removes those of the files it writes whole, and nothing else.
+void TestSystemPrep::staleTemporariesOfWholeFiles()
+{
+    const QStringList stale = {app("referencerange.json.k3JqZa"), app("Setting.ini.AbCdEf"),
+                               app("TmpData/testinprogress.json.x1Y2z3"),
+                               m_root->sys("/etc/eth0-setting.QwErTy"),
+                               m_root->sys("/etc/rc.d/rc.local.Zz9Zz9")};
+    const QStringList kept = {app("referencerange.json"), app("Setting.ini"),
+                              app("Setting.ini.lock"), app("TmpData/testinprogress.json"),
+                              m_root->sys("/etc/eth0-setting"), m_root->sys("/etc/rc.d/rc.local"),
+                              // No file of that name beside it, or not six letters or digits.
+                              app("notes.abcdef"), app("Setting.ini.AbCdE"),
+                              app("Setting.ini.AbC-Ef"),
+                              // Sub-folders the program does not replace files in.
+                              app("Log/Setting.ini"), app("Log/Setting.ini.AbCdEf")};
+    for (const QString& path : stale + kept)
+        QVERIFY(TestRoot::writeFile(path, "x"));
+    removeStaleTemporaries();
+    for (const QString& path : stale)
+        QVERIFY2(!QFile::exists(path), qPrintable(path));
+    for (const QString& path : kept)
+        QVERIFY2(QFile::exists(path), qPrintable(path));
 }
 
 void TestSystemPrep::faultBoxTexts_data()

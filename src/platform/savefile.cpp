@@ -1,9 +1,11 @@
-#include "common/savefile.h"
+#include "platform/savefile.h"
 
 #include "platform/systempaths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -90,6 +92,20 @@ bool syncToDisk(const QString& path)
     if (fd >= 0)
         ::close(fd);
     return ok && syncFolderOf(path);
+}
+
+QStringList removeStaleTemporaries(const QString& folder)
+{
+    static const QRegularExpression temporary(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
+    QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QStringList removed;
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = temporary.match(name);
+        if (match.hasMatch() && names.contains(match.captured(1)) && dir.remove(name))
+            removed << name;
+    }
+    return removed;
 }
 
 } // namespace SaveFile

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
+#include <QStringList>
 
 namespace SaveFile {
 
@@ -24,5 +25,11 @@ bool moveOver(const QString& source, const QString& target, QString* error = nul
 // (QSettings does so through its own temporary file), and its folder's entry
 // for it: until then a power cut may leave the name pointing at nothing.
 bool syncToDisk(const QString& path);
+
+// Removes from folder the temporaries that writes cut before their rename
+// left: "<name>.XXXXXX" (six letters or digits, as QSaveFile and QSettings
+// name them) beside an existing file "<name>". Returns the names removed.
+// Only for a folder no other writer uses at the time.
+QStringList removeStaleTemporaries(const QString& folder);
 
 } // namespace SaveFile
