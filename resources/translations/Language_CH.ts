@@ -5726,7 +5726,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>确 定</source>
+        <source>是</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3100,199 +3100,199 @@ poté inkubace 10 minut při pokojové teplotě?
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation>Předoperační disk</translation>
+        <translation>Předanestetický profil</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation>Disk intenzivní péče</translation>
+        <translation>Profil akutní péče</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation>Disk zdravotní prohlídky</translation>
+        <translation>Profil zdravotní prohlídky</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation>Disk elektrolytů</translation>
+        <translation>Elektrolyty</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation>Disk játra a ledviny</translation>
+        <translation>Jaterní a ledvinový profil</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation>Ledvinový disk</translation>
+        <translation>Ledvinový profil</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation>Jaterní disk</translation>
+        <translation>Jaterní profil</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation>Předoperační disk+</translation>
+        <translation>Předanestetický profil Plus</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation>Disk opakovaného testu 2</translation>
+        <translation>复查两项盘片</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation>Disk opakovaného testu 3</translation>
+        <translation>Kontrolní profil (3)</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation>Disk velkých zvířat</translation>
+        <translation>Profil velkých zvířat</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation>Disk amoniaku v krvi</translation>
+        <translation>Profil amoniaku</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation>Disk prohlídky exotů</translation>
+        <translation>Profil ptáků a plazů</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation>Disk glukóza, lipidy, homocystein</translation>
+        <translation>Profil GLU, lipidy a HCY</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation>Disk elektrolytů a pH</translation>
+        <translation>电解质pH值检测盘片</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation>Disk pankreatitidy</translation>
+        <translation>Profil pankreatitidy</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation>Disk krevních plynů</translation>
+        <translation>Profil krevních plynů</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation>Disk diabetu</translation>
+        <translation>Profil diabetu</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation>Ledvinový disk</translation>
+        <translation>Ledvinový profil</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation>Disk koní</translation>
+        <translation>Profil koní</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation>Disk elektrolytů 4</translation>
+        <translation>Elektrolyty (4)</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation>Disk zdravotní prohlídky 19</translation>
+        <translation>Profil zdravotní prohlídky Plus</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation>Disk celkových žlučových kyselin</translation>
+        <translation>Profil žlučových kyselin</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation>Komplexní disk 23</translation>
+        <translation>Komplexní profil (23)</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation>Komplexní disk 24</translation>
+        <translation>Komplexní profil (24)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation>Disk zánětu (pes)</translation>
+        <translation>Zánětlivý profil psa</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation>Koagulační disk 4</translation>
+        <translation>Koagulační profil (4)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation>Disk zánětu (kočka)</translation>
+        <translation>Zánětlivý profil kočky</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation>Disk zánětu</translation>
+        <translation>Zánětlivý profil</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation>Komplexní disk (20+7)</translation>
+        <translation>Komplexní profil (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation>Komplexní disk (20+5)</translation>
+        <translation>Komplexní profil (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation>Disk krevních plynů (13+4)</translation>
+        <translation>Akutní péče (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation>Jaterní disk (11+4)</translation>
+        <translation>Jaterní profil (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation>Ledvinový disk (11+6)</translation>
+        <translation>Ledvinový profil (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation>Předoperační disk+ (10+4)</translation>
+        <translation>Předanestetický Plus (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation>Disk koní (15+4)</translation>
+        <translation>Profil koní (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation>Disk elektrolytů (4+2)</translation>
+        <translation>Elektrolyty (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation>Komplexní disk (19+5)</translation>
+        <translation>Komplexní profil (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation>Disk zdravotní prohlídky+ (15+5)</translation>
+        <translation>Prohlídka Plus (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation>Disk zdravotní prohlídky (14+5)</translation>
+        <translation>Zdravotní prohlídka (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation>Disk diabetu (4)</translation>
+        <translation>Profil diabetu (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation>Disk exotů (12+4)</translation>
+        <translation>Ptáci a plazi (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation>Disk velkých zvířat (10+3)</translation>
+        <translation>Velká zvířata (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation>Disk zánětu, pes (7+2)</translation>
+        <translation>Zánět pes (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation>Disk zánětu, kočka (10+3)</translation>
+        <translation>Zánět kočka (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation>Koagulační disk (4)</translation>
+        <translation>Koagulační profil (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation>Disk játra a ledviny (9+4)</translation>
+        <translation>Játra a ledviny (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation>Disk zánětu (6+2)</translation>
+        <translation>Zánětlivý profil (6+2)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation>Disk zdravotní prohlídky (13+4)</translation>
+        <translation>Zdravotní prohlídka (13+4)</translation>
     </message>
     <message>
         <source>手术前检查盘片(7+3)</source>
@@ -3300,7 +3300,7 @@ poté inkubace 10 minut při pokojové teplotě?
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation>Předoperační disk+ (9+2)</translation>
+        <translation>Předanestetický Plus (9+2)</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -5785,8 +5785,8 @@ Snížení: diseminovaná intravaskulární koagulace, těžké onemocnění jat
         <translation>Kontaktujte servis.</translation>
     </message>
     <message>
-        <source>确 定</source>
-        <translation>OK</translation>
+        <source>是</source>
+        <translation>Ano</translation>
     </message>
 </context>
 <context>

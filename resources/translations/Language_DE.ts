@@ -3100,199 +3100,199 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation>Präanästhesie-Disk</translation>
+        <translation>Präanästhesie-Profil</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation>Notfall-Disk</translation>
+        <translation>Notfall-Profil</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation>Gesundheits-Disk</translation>
+        <translation>Gesundheitsprofil</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation>Elektrolyt-Disk</translation>
+        <translation>Elektrolyte</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation>Leber-/Nieren-Disk</translation>
+        <translation>Leber- und Nierenprofil</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation>Nieren-Disk</translation>
+        <translation>Nierenprofil</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation>Leber-Disk</translation>
+        <translation>Leberprofil</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation>Präanästhesie+-Disk</translation>
+        <translation>Präanästhesie-Profil Plus</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation>Kontroll-Disk 2</translation>
+        <translation>复查两项盘片</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation>Kontroll-Disk 3</translation>
+        <translation>Kontrollprofil (3)</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation>Großtier-Disk</translation>
+        <translation>Großtier-Profil</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation>Ammoniak-Disk</translation>
+        <translation>Ammoniak-Profil</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation>Exoten-Gesundheits-Disk</translation>
+        <translation>Vogel- und Reptilienprofil</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation>Glukose-, Lipid- und Homocystein-Disk</translation>
+        <translation>GLU, Lipide und HCY</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation>Elektrolyt-pH-Disk</translation>
+        <translation>电解质pH值检测盘片</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation>Pankreatitis-Disk</translation>
+        <translation>Pankreatitis-Profil</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation>Blutgas-Disk</translation>
+        <translation>Blutgas-Profil</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation>Diabetes-Disk</translation>
+        <translation>Diabetes-Profil</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation>Nieren-Disk</translation>
+        <translation>Nierenprofil</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation>Pferde-Disk</translation>
+        <translation>Pferdeprofil</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation>Elektrolyt-Disk 4</translation>
+        <translation>Elektrolyte (4)</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation>Gesundheits-Disk 19</translation>
+        <translation>Gesundheitsprofil Plus</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation>Gesamtgallensäuren-Disk</translation>
+        <translation>Gallensäuren-Profil</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation>Komplett-Disk 23</translation>
+        <translation>Komplettprofil (23)</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation>Komplett-Disk 24</translation>
+        <translation>Komplettprofil (24)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation>Entzündungs-Disk Hund</translation>
+        <translation>Entzündungsprofil Hund</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation>Gerinnungs-Disk 4</translation>
+        <translation>Gerinnungsprofil (4)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation>Entzündungs-Disk Katze</translation>
+        <translation>Entzündungsprofil Katze</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation>Entzündungs-Disk</translation>
+        <translation>Entzündungsprofil</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation>Komplett-Disk (20+7)</translation>
+        <translation>Komplettprofil (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation>Komplett-Disk (20+5)</translation>
+        <translation>Komplettprofil (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation>Blutgas-Disk (13+4)</translation>
+        <translation>Notfallprofil (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation>Leber-Disk (11+4)</translation>
+        <translation>Leberprofil (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation>Nieren-Disk (11+6)</translation>
+        <translation>Nierenprofil (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation>Präanästhesie+-Disk (10+4)</translation>
+        <translation>Präanästhesie Plus (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation>Pferde-Disk (15+4)</translation>
+        <translation>Pferdeprofil (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation>Elektrolyt-Disk (4+2)</translation>
+        <translation>Elektrolytprofil (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation>Komplett-Disk (19+5)</translation>
+        <translation>Komplettprofil (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation>Gesundheits+-Disk (15+5)</translation>
+        <translation>Gesundheitsprofil Plus (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation>Gesundheits-Disk (14+5)</translation>
+        <translation>Gesundheitsprofil (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation>Diabetes-Disk (4)</translation>
+        <translation>Diabetesprofil (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation>Exoten-Disk (12+4)</translation>
+        <translation>Vogel/Reptil-Profil (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation>Großtier-Disk (10+3)</translation>
+        <translation>Großtierprofil (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation>Entzündungs-Disk Hund (7+2)</translation>
+        <translation>Entzündung Hund (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation>Entzündungs-Disk Katze (10+3)</translation>
+        <translation>Entzündung Katze (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation>Gerinnungs-Disk (4)</translation>
+        <translation>Gerinnungsprofil (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation>Leber-/Nieren-Disk (9+4)</translation>
+        <translation>Leber/Niere-Profil (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation>Entzündungs-Disk (6+2)</translation>
+        <translation>Entzündungsprofil (6+2)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation>Gesundheits-Disk (13+4)</translation>
+        <translation>Gesundheitsprofil (13+4)</translation>
     </message>
     <message>
         <source>手术前检查盘片(7+3)</source>
@@ -3300,7 +3300,7 @@ und danach 10 Minuten bei Raumtemperatur inkubiert?
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation>Präanästhesie+-Disk (9+2)</translation>
+        <translation>Präanästhesie Plus (9+2)</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -5785,8 +5785,8 @@ Erniedrigt: disseminierte intravasale Gerinnung, schwere Lebererkrankung, starke
         <translation>Bitte Service kontaktieren.</translation>
     </message>
     <message>
-        <source>确 定</source>
-        <translation>OK</translation>
+        <source>是</source>
+        <translation>Ja</translation>
     </message>
 </context>
 <context>

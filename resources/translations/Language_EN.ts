@@ -2387,7 +2387,7 @@ then incubated 10 minutes at room temperature?
     </message>
     <message>
         <source>请联系当地经销商</source>
-        <translation>Please contact your local distributor</translation>
+        <translation>Please contact your local dealer</translation>
     </message>
     <message>
         <source>或</source>
@@ -3096,203 +3096,203 @@ then incubated 10 minutes at room temperature?
     <name>QCChkTypeSelectDialog</name>
     <message>
         <source>演示盘片</source>
-        <translation>Demo disc</translation>
+        <translation>Reagent Disc for Demonstration</translation>
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation>Pre-surgical disc</translation>
+        <translation>Preanesthetic Panel</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation>Critical care disc</translation>
+        <translation>Critical Care Panel</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation>Wellness disc</translation>
+        <translation>Health checking Profile</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation>Electrolyte disc</translation>
+        <translation>Electrolytes</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation>Liver and kidney disc</translation>
+        <translation>Liver &amp; Kidney Profile</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation>Kidney disc</translation>
+        <translation>Kidney Profile</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation>Liver disc</translation>
+        <translation>Liver Profile</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation>Pre-surgical+ disc</translation>
+        <translation>Preanesthetic Panel Plus</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation>Recheck 2 disc</translation>
+        <translation>复查两项盘片</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation>Recheck 3 disc</translation>
+        <translation>Triple tests profile(3)</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation>Large animal disc</translation>
+        <translation>Large Animal Diagnostics</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation>Blood ammonia disc</translation>
+        <translation>Ammonia test Profile</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation>Exotic wellness disc</translation>
+        <translation>Avian &amp; Reptile Panel</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation>Glucose, lipids and homocysteine disc</translation>
+        <translation>GLU &amp; Lipid &amp; HCY Profile</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation>Electrolyte pH disc</translation>
+        <translation>电解质pH值检测盘片</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation>Pancreatitis disc</translation>
+        <translation>Pancreatitis Profile</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation>Blood gas disc</translation>
+        <translation>Blood Gas Profile</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation>Diabetes disc</translation>
+        <translation>Diabetes Panel</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation>Kidney disc</translation>
+        <translation>Kidney Profile</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation>Equine disc</translation>
+        <translation>Equine Profile</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation>Electrolyte 4 disc</translation>
+        <translation>Electrolyte Quad Test Panel</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation>Wellness 19 disc</translation>
+        <translation>Health Checking Plus Profile</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation>Total bile acids disc</translation>
+        <translation>TBA Profile</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation>Comprehensive 23 disc</translation>
+        <translation>Comprehensive Profile(23)</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation>Comprehensive 24 disc</translation>
+        <translation>Comprehensive Profile(24)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation>Canine inflammation disc</translation>
+        <translation>Canine Inflammation Profile</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation>Coagulation 4 disc</translation>
+        <translation>Coagulation Profile (4)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation>Feline inflammation disc</translation>
+        <translation>Feline Inflammation Profile</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation>Inflammation disc</translation>
+        <translation>Inflammation Profile</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation>Comprehensive disc (20+7)</translation>
+        <translation>Comprehensive Diagnostic profile(20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation>Comprehensive disc (20+5)</translation>
+        <translation>Comprehensive Diagnostic profile(20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation>Blood gas disc (13+4)</translation>
+        <translation>Critical Care profile (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation>Liver disc (11+4)</translation>
+        <translation>Liver Profile (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation>Kidney disc (11+6)</translation>
+        <translation>Kidney Profile (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation>Pre-surgical+ disc (10+4)</translation>
+        <translation>Preanaesthetic Plus  Profile (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation>Equine disc (15+4)</translation>
+        <translation>Equine Profile(15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation>Electrolyte disc (4+2)</translation>
+        <translation>Electrolyte Profile (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation>Comprehensive disc (19+5)</translation>
+        <translation>Comprehensive Diagnostic Profile (19+5) </translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation>Wellness+ disc (15+5)</translation>
+        <translation>Health Check Plus Profile (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation>Wellness disc (14+5)</translation>
+        <translation>Health check Profile(14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation>Diabetes disc (4)</translation>
+        <translation>Diabetes Profile (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation>Exotic disc (12+4)</translation>
+        <translation>Avian Reptilian Profile (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation>Large animal disc (10+3)</translation>
+        <translation>Large Animal Profile (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation>Canine inflammation disc (7+2)</translation>
+        <translation>Canine Inflammation Profile (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation>Feline inflammation disc (10+3)</translation>
+        <translation>Feline Inflammation Profile (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation>Coagulation disc (4)</translation>
+        <translation>Coagulation Profile (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation>Liver and kidney disc (9+4)</translation>
+        <translation>Liver &amp; Kidney Profile (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation>Inflammation disc (6+2)</translation>
+        <translation>Inflammation Profile (6+2)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation>Wellness disc (13+4)</translation>
+        <translation>Health Check Profile (13+4)</translation>
     </message>
     <message>
         <source>手术前检查盘片(7+3)</source>
@@ -3300,7 +3300,7 @@ then incubated 10 minutes at room temperature?
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation>Pre-surgical+ disc (9+2)</translation>
+        <translation>Preanesthetic Plus Profile (9+2)</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -5456,7 +5456,7 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
     </message>
     <message>
         <source>请联系当地经销商</source>
-        <translation>Please contact your local distributor</translation>
+        <translation>Please contact your local dealer</translation>
     </message>
     <message>
         <source>或</source>
@@ -5785,8 +5785,8 @@ Decreased: disseminated intravascular coagulation, severe liver disease, massive
         <translation>Please contact service.</translation>
     </message>
     <message>
-        <source>确 定</source>
-        <translation>OK</translation>
+        <source>是</source>
+        <translation>Yes</translation>
     </message>
 </context>
 <context>

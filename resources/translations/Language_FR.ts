@@ -3100,199 +3100,199 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation>Disque préanesthésique</translation>
+        <translation>Profil préanesthésique</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation>Disque de soins intensifs</translation>
+        <translation>Profil soins intensifs</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation>Disque bilan de santé</translation>
+        <translation>Profil bilan de santé</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation>Disque électrolytes</translation>
+        <translation>Électrolytes</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation>Disque foie et reins</translation>
+        <translation>Profil foie et reins</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation>Disque rénal</translation>
+        <translation>Profil rénal</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation>Disque hépatique</translation>
+        <translation>Profil hépatique</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation>Disque préanesthésique+</translation>
+        <translation>Profil préanesthésique Plus</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation>Disque contrôle 2</translation>
+        <translation>复查两项盘片</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation>Disque contrôle 3</translation>
+        <translation>Profil contrôle (3)</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation>Disque grands animaux</translation>
+        <translation>Profil grands animaux</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation>Disque ammoniémie</translation>
+        <translation>Profil ammoniémie</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation>Disque bilan de santé NAC</translation>
+        <translation>Profil oiseaux et reptiles</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation>Disque glucose, lipides et homocystéine</translation>
+        <translation>Profil GLU, lipides et HCY</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation>Disque électrolytes pH</translation>
+        <translation>电解质pH值检测盘片</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation>Disque pancréatite</translation>
+        <translation>Profil pancréatite</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation>Disque gaz du sang</translation>
+        <translation>Profil gaz du sang</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation>Disque diabète</translation>
+        <translation>Profil diabète</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation>Disque rénal</translation>
+        <translation>Profil rénal</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation>Disque équin</translation>
+        <translation>Profil équin</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation>Disque électrolytes 4</translation>
+        <translation>Électrolytes (4)</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation>Disque bilan de santé 19</translation>
+        <translation>Profil bilan de santé Plus</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation>Disque acides biliaires totaux</translation>
+        <translation>Profil acides biliaires</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation>Disque complet 23</translation>
+        <translation>Profil complet (23)</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation>Disque complet 24</translation>
+        <translation>Profil complet (24)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation>Disque inflammation chien</translation>
+        <translation>Profil inflammation chien</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation>Disque coagulation 4</translation>
+        <translation>Profil coagulation (4)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation>Disque inflammation chat</translation>
+        <translation>Profil inflammation chat</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation>Disque inflammation</translation>
+        <translation>Profil inflammation</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation>Disque complet (20+7)</translation>
+        <translation>Profil complet (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation>Disque complet (20+5)</translation>
+        <translation>Profil complet (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation>Disque gaz du sang (13+4)</translation>
+        <translation>Profil soins intensifs (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation>Disque hépatique (11+4)</translation>
+        <translation>Profil hépatique (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation>Disque rénal (11+6)</translation>
+        <translation>Profil rénal (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation>Disque préanesthésique+ (10+4)</translation>
+        <translation>Préanesthésique Plus (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation>Disque équin (15+4)</translation>
+        <translation>Profil équin (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation>Disque électrolytes (4+2)</translation>
+        <translation>Profil électrolytes (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation>Disque complet (19+5)</translation>
+        <translation>Profil complet (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation>Disque bilan de santé+ (15+5)</translation>
+        <translation>Bilan de santé Plus (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation>Disque bilan de santé (14+5)</translation>
+        <translation>Bilan de santé (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation>Disque diabète (4)</translation>
+        <translation>Profil diabète (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation>Disque NAC (12+4)</translation>
+        <translation>Oiseaux/reptiles (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation>Disque grands animaux (10+3)</translation>
+        <translation>Grands animaux (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation>Disque inflammation chien (7+2)</translation>
+        <translation>Inflammation chien (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation>Disque inflammation chat (10+3)</translation>
+        <translation>Inflammation chat (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation>Disque coagulation (4)</translation>
+        <translation>Profil coagulation (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation>Disque foie et reins (9+4)</translation>
+        <translation>Foie et reins (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation>Disque inflammation (6+2)</translation>
+        <translation>Profil inflammation (6+2)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation>Disque bilan de santé (13+4)</translation>
+        <translation>Bilan de santé (13+4)</translation>
     </message>
     <message>
         <source>手术前检查盘片(7+3)</source>
@@ -3300,7 +3300,7 @@ puis incubation de 10 minutes à température ambiante ?
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation>Disque préanesthésique+ (9+2)</translation>
+        <translation>Préanesthésique Plus (9+2)</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -5785,8 +5785,8 @@ Diminué : coagulation intravasculaire disséminée, hépatopathie grave, hémor
         <translation>Contactez le service technique.</translation>
     </message>
     <message>
-        <source>确 定</source>
-        <translation>OK</translation>
+        <source>是</source>
+        <translation>Oui</translation>
     </message>
 </context>
 <context>

@@ -3100,199 +3100,199 @@ poi incubato 10 minuti a temperatura ambiente?
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation>Disco preanestetico</translation>
+        <translation>Profilo preanestesia</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation>Disco terapia intensiva</translation>
+        <translation>Profilo terapia intensiva</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation>Disco check-up</translation>
+        <translation>Profilo check-up</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation>Disco elettroliti</translation>
+        <translation>Elettroliti</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation>Disco fegato e rene</translation>
+        <translation>Profilo fegato e rene</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation>Disco renale</translation>
+        <translation>Profilo renale</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation>Disco epatico</translation>
+        <translation>Profilo epatico</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation>Disco preanestetico+</translation>
+        <translation>Profilo preanestesia Plus</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation>Disco controllo 2</translation>
+        <translation>复查两项盘片</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation>Disco controllo 3</translation>
+        <translation>Profilo controllo (3)</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation>Disco grandi animali</translation>
+        <translation>Profilo grandi animali</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation>Disco ammoniaca</translation>
+        <translation>Profilo ammoniaca</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation>Disco check-up esotici</translation>
+        <translation>Profilo uccelli e rettili</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation>Disco glucosio, lipidi e omocisteina</translation>
+        <translation>Profilo GLU, lipidi e HCY</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation>Disco elettroliti pH</translation>
+        <translation>电解质pH值检测盘片</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation>Disco pancreatite</translation>
+        <translation>Profilo pancreatite</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation>Disco emogas</translation>
+        <translation>Profilo emogas</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation>Disco diabete</translation>
+        <translation>Profilo diabete</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation>Disco renale</translation>
+        <translation>Profilo renale</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation>Disco equino</translation>
+        <translation>Profilo equino</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation>Disco elettroliti 4</translation>
+        <translation>Elettroliti (4)</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation>Disco check-up 19</translation>
+        <translation>Profilo check-up Plus</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation>Disco acidi biliari totali</translation>
+        <translation>Profilo acidi biliari</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation>Disco completo 23</translation>
+        <translation>Profilo completo (23)</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation>Disco completo 24</translation>
+        <translation>Profilo completo (24)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation>Disco infiammazione cane</translation>
+        <translation>Profilo infiammazione cane</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation>Disco coagulazione 4</translation>
+        <translation>Profilo coagulazione (4)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation>Disco infiammazione gatto</translation>
+        <translation>Profilo infiammazione gatto</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation>Disco infiammazione</translation>
+        <translation>Profilo infiammazione</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation>Disco completo (20+7)</translation>
+        <translation>Profilo completo (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation>Disco completo (20+5)</translation>
+        <translation>Profilo completo (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation>Disco emogas (13+4)</translation>
+        <translation>Terapia intensiva (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation>Disco epatico (11+4)</translation>
+        <translation>Profilo epatico (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation>Disco renale (11+6)</translation>
+        <translation>Profilo renale (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation>Disco preanestetico+ (10+4)</translation>
+        <translation>Preanestesia Plus (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation>Disco equino (15+4)</translation>
+        <translation>Profilo equino (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation>Disco elettroliti (4+2)</translation>
+        <translation>Elettroliti (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation>Disco completo (19+5)</translation>
+        <translation>Profilo completo (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation>Disco check-up+ (15+5)</translation>
+        <translation>Check-up Plus (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation>Disco check-up (14+5)</translation>
+        <translation>Check-up (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation>Disco diabete (4)</translation>
+        <translation>Profilo diabete (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation>Disco esotici (12+4)</translation>
+        <translation>Uccelli e rettili (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation>Disco grandi animali (10+3)</translation>
+        <translation>Grandi animali (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation>Disco infiammazione cane (7+2)</translation>
+        <translation>Infiammazione cane (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation>Disco infiammazione gatto (10+3)</translation>
+        <translation>Infiammazione gatto (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation>Disco coagulazione (4)</translation>
+        <translation>Profilo coagulazione (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation>Disco fegato e rene (9+4)</translation>
+        <translation>Fegato e rene (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation>Disco infiammazione (6+2)</translation>
+        <translation>Profilo infiammazione (6+2)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation>Disco check-up (13+4)</translation>
+        <translation>Check-up (13+4)</translation>
     </message>
     <message>
         <source>手术前检查盘片(7+3)</source>
@@ -3300,7 +3300,7 @@ poi incubato 10 minuti a temperatura ambiente?
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation>Disco preanestetico+ (9+2)</translation>
+        <translation>Preanestesia Plus (9+2)</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -5785,8 +5785,8 @@ Diminuito: coagulazione intravascolare disseminata, grave epatopatia, emorragia 
         <translation>Contattare l&apos;assistenza.</translation>
     </message>
     <message>
-        <source>确 定</source>
-        <translation>OK</translation>
+        <source>是</source>
+        <translation>Sì</translation>
     </message>
 </context>
 <context>

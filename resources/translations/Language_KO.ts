@@ -3100,199 +3100,199 @@
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation>수술 전 디스크</translation>
+        <translation>마취 전 패널</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation>응급·중증 디스크</translation>
+        <translation>응급 패널</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation>건강 검진 디스크</translation>
+        <translation>건강 검진 패널</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation>전해질 디스크</translation>
+        <translation>전해질</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation>간·신장 디스크</translation>
+        <translation>간·신장 패널</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation>신장 디스크</translation>
+        <translation>신장 패널</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation>간 디스크</translation>
+        <translation>간 패널</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation>수술 전+ 디스크</translation>
+        <translation>마취 전 패널 Plus</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation>재검 2항목 디스크</translation>
+        <translation>复查两项盘片</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation>재검 3항목 디스크</translation>
+        <translation>재검 3항목 패널</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation>대동물 디스크</translation>
+        <translation>대동물 패널</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation>혈중 암모니아 디스크</translation>
+        <translation>암모니아 패널</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation>특수동물 건강 검진 디스크</translation>
+        <translation>조류·파충류 패널</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation>혈당·지질·호모시스테인 디스크</translation>
+        <translation>GLU·지질·HCY 패널</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation>전해질·pH 디스크</translation>
+        <translation>电解质pH值检测盘片</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation>췌장염 디스크</translation>
+        <translation>췌장염 패널</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation>혈액가스 디스크</translation>
+        <translation>혈액가스 패널</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation>당뇨 디스크</translation>
+        <translation>당뇨 패널</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation>신장 디스크</translation>
+        <translation>신장 패널</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation>말 디스크</translation>
+        <translation>말 패널</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation>전해질 4항목 디스크</translation>
+        <translation>전해질 (4)</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation>건강 검진 19항목 디스크</translation>
+        <translation>건강 검진 패널 Plus</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation>총담즙산 디스크</translation>
+        <translation>총담즙산 패널</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation>종합 23항목 디스크</translation>
+        <translation>종합 패널 (23)</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation>종합 24항목 디스크</translation>
+        <translation>종합 패널 (24)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation>개 염증 디스크</translation>
+        <translation>개 염증 패널</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation>응고 4항목 디스크</translation>
+        <translation>응고 패널 (4)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation>고양이 염증 디스크</translation>
+        <translation>고양이 염증 패널</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation>염증 디스크</translation>
+        <translation>염증 패널</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation>종합 디스크 (20+7)</translation>
+        <translation>종합 패널 (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation>종합 디스크 (20+5)</translation>
+        <translation>종합 패널 (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation>혈액가스 디스크 (13+4)</translation>
+        <translation>응급 패널 (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation>간 디스크 (11+4)</translation>
+        <translation>간 패널 (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation>신장 디스크 (11+6)</translation>
+        <translation>신장 패널 (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation>수술 전+ 디스크 (10+4)</translation>
+        <translation>마취 전 Plus (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation>말 디스크 (15+4)</translation>
+        <translation>말 패널 (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation>전해질 디스크 (4+2)</translation>
+        <translation>전해질 (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation>종합 디스크 (19+5)</translation>
+        <translation>종합 패널 (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation>건강 검진+ 디스크 (15+5)</translation>
+        <translation>건강 검진 Plus (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation>건강 검진 디스크 (14+5)</translation>
+        <translation>건강 검진 (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation>당뇨 디스크 (4)</translation>
+        <translation>당뇨 패널 (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation>특수동물 디스크 (12+4)</translation>
+        <translation>조류·파충류 (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation>대동물 디스크 (10+3)</translation>
+        <translation>대동물 (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation>개 염증 디스크 (7+2)</translation>
+        <translation>개 염증 (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation>고양이 염증 디스크 (10+3)</translation>
+        <translation>고양이 염증 (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation>응고 디스크 (4)</translation>
+        <translation>응고 패널 (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation>간·신장 디스크 (9+4)</translation>
+        <translation>간·신장 (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation>염증 디스크 (6+2)</translation>
+        <translation>염증 패널 (6+2)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation>건강 검진 디스크 (13+4)</translation>
+        <translation>건강 검진 (13+4)</translation>
     </message>
     <message>
         <source>手术前检查盘片(7+3)</source>
@@ -3300,7 +3300,7 @@
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation>수술 전+ 디스크 (9+2)</translation>
+        <translation>마취 전 Plus (9+2)</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -5785,8 +5785,8 @@
         <translation>고객 서비스에 문의하세요.</translation>
     </message>
     <message>
-        <source>确 定</source>
-        <translation>확인</translation>
+        <source>是</source>
+        <translation>예</translation>
     </message>
 </context>
 <context>

@@ -3100,199 +3100,199 @@ a następnie 10 minut w temperaturze pokojowej?
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation>Dysk przedoperacyjny</translation>
+        <translation>Profil przedznieczuleniowy</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation>Dysk stanów nagłych</translation>
+        <translation>Profil stanów nagłych</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation>Dysk kontrolny zdrowia</translation>
+        <translation>Profil kontrolny zdrowia</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation>Dysk elektrolitowy</translation>
+        <translation>Elektrolity</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation>Dysk wątrobowo-nerkowy</translation>
+        <translation>Profil wątrobowo-nerkowy</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation>Dysk nerkowy</translation>
+        <translation>Profil nerkowy</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation>Dysk wątrobowy</translation>
+        <translation>Profil wątrobowy</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation>Dysk przedoperacyjny+</translation>
+        <translation>Profil przedznieczuleniowy Plus</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation>Dysk kontrolny 2</translation>
+        <translation>复查两项盘片</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation>Dysk kontrolny 3</translation>
+        <translation>Profil kontrolny (3)</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation>Dysk dużych zwierząt</translation>
+        <translation>Profil dużych zwierząt</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation>Dysk amoniaku</translation>
+        <translation>Profil amoniaku</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation>Dysk kontrolny zdrowia zwierząt egzotycznych</translation>
+        <translation>Profil ptaków i gadów</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation>Dysk glukozy, lipidów i homocysteiny</translation>
+        <translation>Profil GLU, lipidy i HCY</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation>Dysk elektrolitów i pH</translation>
+        <translation>电解质pH值检测盘片</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation>Dysk zapalenia trzustki</translation>
+        <translation>Profil trzustkowy</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation>Dysk gazometryczny</translation>
+        <translation>Profil gazometrii</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation>Dysk cukrzycowy</translation>
+        <translation>Profil cukrzycowy</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation>Dysk nerkowy</translation>
+        <translation>Profil nerkowy</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation>Dysk koński</translation>
+        <translation>Profil koński</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation>Dysk elektrolitowy 4</translation>
+        <translation>Elektrolity (4)</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation>Dysk kontrolny zdrowia 19</translation>
+        <translation>Profil kontrolny zdrowia Plus</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation>Dysk całkowitych kwasów żółciowych</translation>
+        <translation>Profil kwasów żółciowych</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation>Dysk kompleksowy 23</translation>
+        <translation>Profil kompleksowy (23)</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation>Dysk kompleksowy 24</translation>
+        <translation>Profil kompleksowy (24)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation>Dysk zapalny psa</translation>
+        <translation>Profil zapalny psa</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation>Dysk krzepnięcia 4</translation>
+        <translation>Profil krzepnięcia (4)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation>Dysk zapalny kota</translation>
+        <translation>Profil zapalny kota</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation>Dysk zapalny</translation>
+        <translation>Profil zapalny</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation>Dysk kompleksowy (20+7)</translation>
+        <translation>Profil kompleksowy (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation>Dysk kompleksowy (20+5)</translation>
+        <translation>Profil kompleksowy (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation>Dysk gazometryczny (13+4)</translation>
+        <translation>Stany nagłe (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation>Dysk wątrobowy (11+4)</translation>
+        <translation>Profil wątrobowy (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation>Dysk nerkowy (11+6)</translation>
+        <translation>Profil nerkowy (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation>Dysk przedoperacyjny+ (10+4)</translation>
+        <translation>Przedznieczuleniowy Plus (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation>Dysk koński (15+4)</translation>
+        <translation>Profil koński (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation>Dysk elektrolitowy (4+2)</translation>
+        <translation>Elektrolity (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation>Dysk kompleksowy (19+5)</translation>
+        <translation>Profil kompleksowy (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation>Dysk kontrolny zdrowia+ (15+5)</translation>
+        <translation>Kontrolny Plus (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation>Dysk kontrolny zdrowia (14+5)</translation>
+        <translation>Kontrolny zdrowia (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation>Dysk cukrzycowy (4)</translation>
+        <translation>Profil cukrzycowy (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation>Dysk zwierząt egzotycznych (12+4)</translation>
+        <translation>Ptaki i gady (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation>Dysk dużych zwierząt (10+3)</translation>
+        <translation>Duże zwierzęta (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation>Dysk zapalny psa (7+2)</translation>
+        <translation>Zapalny psa (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation>Dysk zapalny kota (10+3)</translation>
+        <translation>Zapalny kota (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation>Dysk krzepnięcia (4)</translation>
+        <translation>Profil krzepnięcia (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation>Dysk wątrobowo-nerkowy (9+4)</translation>
+        <translation>Wątroba i nerki (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation>Dysk zapalny (6+2)</translation>
+        <translation>Profil zapalny (6+2)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation>Dysk kontrolny zdrowia (13+4)</translation>
+        <translation>Kontrolny zdrowia (13+4)</translation>
     </message>
     <message>
         <source>手术前检查盘片(7+3)</source>
@@ -3300,7 +3300,7 @@ a następnie 10 minut w temperaturze pokojowej?
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation>Dysk przedoperacyjny+ (9+2)</translation>
+        <translation>Przedznieczuleniowy Plus (9+2)</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -5785,8 +5785,8 @@ Spadek: rozsiane wykrzepianie wewnątrznaczyniowe, ciężka choroba wątroby, ma
         <translation>Skontaktuj się z serwisem.</translation>
     </message>
     <message>
-        <source>确 定</source>
-        <translation>OK</translation>
+        <source>是</source>
+        <translation>Tak</translation>
     </message>
 </context>
 <context>

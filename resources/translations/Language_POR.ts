@@ -3100,199 +3100,199 @@ e depois 10 minutos em temperatura ambiente?
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation>Disco pré-anestésico</translation>
+        <translation>Perfil pré-anestésico</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation>Disco de emergência</translation>
+        <translation>Perfil de emergência</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation>Disco de check-up</translation>
+        <translation>Perfil check-up</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation>Disco de eletrólitos</translation>
+        <translation>Eletrólitos</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation>Disco hepático e renal</translation>
+        <translation>Perfil hepático e renal</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation>Disco renal</translation>
+        <translation>Perfil renal</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation>Disco hepático</translation>
+        <translation>Perfil hepático</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation>Disco pré-anestésico+</translation>
+        <translation>Perfil pré-anestésico Plus</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation>Disco de controle 2</translation>
+        <translation>复查两项盘片</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation>Disco de controle 3</translation>
+        <translation>Perfil controle (3)</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation>Disco de grandes animais</translation>
+        <translation>Perfil grandes animais</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation>Disco de amônia</translation>
+        <translation>Perfil amônia</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation>Disco de check-up de exóticos</translation>
+        <translation>Perfil aves e répteis</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation>Disco de glicose, lipídeos e homocisteína</translation>
+        <translation>Perfil GLU, lipídeos e HCY</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation>Disco de eletrólitos e pH</translation>
+        <translation>电解质pH值检测盘片</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation>Disco de pancreatite</translation>
+        <translation>Perfil pancreatite</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation>Disco de gasometria</translation>
+        <translation>Perfil gasometria</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation>Disco de diabetes</translation>
+        <translation>Perfil diabetes</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation>Disco renal</translation>
+        <translation>Perfil renal</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation>Disco equino</translation>
+        <translation>Perfil equino</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation>Disco de eletrólitos 4</translation>
+        <translation>Eletrólitos (4)</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation>Disco de check-up 19</translation>
+        <translation>Perfil check-up Plus</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation>Disco de ácidos biliares totais</translation>
+        <translation>Perfil ácidos biliares</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation>Disco completo 23</translation>
+        <translation>Perfil completo (23)</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation>Disco completo 24</translation>
+        <translation>Perfil completo (24)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation>Disco de inflamação canina</translation>
+        <translation>Perfil inflamação canino</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation>Disco de coagulação 4</translation>
+        <translation>Perfil coagulação (4)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation>Disco de inflamação felina</translation>
+        <translation>Perfil inflamação felino</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation>Disco de inflamação</translation>
+        <translation>Perfil inflamação</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation>Disco completo (20+7)</translation>
+        <translation>Perfil completo (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation>Disco completo (20+5)</translation>
+        <translation>Perfil completo (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation>Disco de gasometria (13+4)</translation>
+        <translation>Emergência (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation>Disco hepático (11+4)</translation>
+        <translation>Perfil hepático (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation>Disco renal (11+6)</translation>
+        <translation>Perfil renal (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation>Disco pré-anestésico+ (10+4)</translation>
+        <translation>Pré-anestésico Plus (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation>Disco equino (15+4)</translation>
+        <translation>Perfil equino (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation>Disco de eletrólitos (4+2)</translation>
+        <translation>Eletrólitos (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation>Disco completo (19+5)</translation>
+        <translation>Perfil completo (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation>Disco de check-up+ (15+5)</translation>
+        <translation>Check-up Plus (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation>Disco de check-up (14+5)</translation>
+        <translation>Check-up (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation>Disco de diabetes (4)</translation>
+        <translation>Perfil diabetes (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation>Disco de exóticos (12+4)</translation>
+        <translation>Aves e répteis (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation>Disco de grandes animais (10+3)</translation>
+        <translation>Grandes animais (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation>Disco de inflamação canina (7+2)</translation>
+        <translation>Inflamação canino (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation>Disco de inflamação felina (10+3)</translation>
+        <translation>Inflamação felino (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation>Disco de coagulação (4)</translation>
+        <translation>Perfil coagulação (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation>Disco hepático e renal (9+4)</translation>
+        <translation>Hepático e renal (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation>Disco de inflamação (6+2)</translation>
+        <translation>Perfil inflamação (6+2)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation>Disco de check-up (13+4)</translation>
+        <translation>Check-up (13+4)</translation>
     </message>
     <message>
         <source>手术前检查盘片(7+3)</source>
@@ -3300,7 +3300,7 @@ e depois 10 minutos em temperatura ambiente?
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation>Disco pré-anestésico+ (9+2)</translation>
+        <translation>Pré-anestésico Plus (9+2)</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -5785,8 +5785,8 @@ Diminui: coagulação intravascular disseminada, hepatopatia grave, hemorragia m
         <translation>Contate a assistência técnica.</translation>
     </message>
     <message>
-        <source>确 定</source>
-        <translation>OK</translation>
+        <source>是</source>
+        <translation>Sim</translation>
     </message>
 </context>
 <context>

@@ -3100,199 +3100,199 @@
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation>Предоперационный диск</translation>
+        <translation>Предоперационный профиль</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation>Диск интенсивной терапии</translation>
+        <translation>Профиль интенсивной терапии</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation>Скрининговый диск</translation>
+        <translation>Профиль здоровья</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation>Диск электролитов</translation>
+        <translation>Электролиты</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation>Печёночно-почечный диск</translation>
+        <translation>Печёночно-почечный профиль</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation>Почечный диск</translation>
+        <translation>Почечный профиль</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation>Печёночный диск</translation>
+        <translation>Печёночный профиль</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation>Предоперационный диск+</translation>
+        <translation>Предоперационный профиль плюс</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation>Диск повторного теста 2</translation>
+        <translation>复查两项盘片</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation>Диск повторного теста 3</translation>
+        <translation>Контрольный профиль (3)</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation>Диск для крупных животных</translation>
+        <translation>Профиль крупных животных</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation>Диск аммиака крови</translation>
+        <translation>Профиль аммиака</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation>Скрининговый диск экзотов</translation>
+        <translation>Профиль птиц и рептилий</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation>Диск: глюкоза, липиды, гомоцистеин</translation>
+        <translation>Профиль GLU, липиды и HCY</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation>Диск электролитов и pH</translation>
+        <translation>电解质pH值检测盘片</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation>Диск панкреатита</translation>
+        <translation>Профиль панкреатита</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation>Диск газов крови</translation>
+        <translation>Профиль газов крови</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation>Диск диабета</translation>
+        <translation>Профиль диабета</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation>Почечный диск</translation>
+        <translation>Почечный профиль</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation>Диск для лошадей</translation>
+        <translation>Профиль лошадей</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation>Диск электролитов 4</translation>
+        <translation>Электролиты (4)</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation>Скрининговый диск 19</translation>
+        <translation>Профиль здоровья плюс</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation>Диск общих желчных кислот</translation>
+        <translation>Профиль желчных кислот</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation>Комплексный диск 23</translation>
+        <translation>Комплексный профиль (23)</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation>Комплексный диск 24</translation>
+        <translation>Комплексный профиль (24)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation>Диск воспаления (собаки)</translation>
+        <translation>Профиль воспаления собак</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation>Диск коагуляции 4</translation>
+        <translation>Профиль коагуляции (4)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation>Диск воспаления (кошки)</translation>
+        <translation>Профиль воспаления кошек</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation>Диск воспаления</translation>
+        <translation>Профиль воспаления</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation>Комплексный диск (20+7)</translation>
+        <translation>Комплексный профиль (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation>Комплексный диск (20+5)</translation>
+        <translation>Комплексный профиль (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation>Диск газов крови (13+4)</translation>
+        <translation>Интенсивная терапия (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation>Печёночный диск (11+4)</translation>
+        <translation>Печёночный профиль (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation>Почечный диск (11+6)</translation>
+        <translation>Почечный профиль (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation>Предоперационный диск+ (10+4)</translation>
+        <translation>Предоперационный плюс (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation>Диск для лошадей (15+4)</translation>
+        <translation>Профиль лошадей (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation>Диск электролитов (4+2)</translation>
+        <translation>Электролиты (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation>Комплексный диск (19+5)</translation>
+        <translation>Комплексный профиль (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation>Скрининговый диск+ (15+5)</translation>
+        <translation>Профиль здоровья плюс (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation>Скрининговый диск (14+5)</translation>
+        <translation>Профиль здоровья (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation>Диск диабета (4)</translation>
+        <translation>Профиль диабета (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation>Диск экзотов (12+4)</translation>
+        <translation>Птицы и рептилии (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation>Диск для крупных животных (10+3)</translation>
+        <translation>Крупные животные (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation>Диск воспаления, собаки (7+2)</translation>
+        <translation>Воспаление собак (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation>Диск воспаления, кошки (10+3)</translation>
+        <translation>Воспаление кошек (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation>Диск коагуляции (4)</translation>
+        <translation>Профиль коагуляции (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation>Печёночно-почечный диск (9+4)</translation>
+        <translation>Печень и почки (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation>Диск воспаления (6+2)</translation>
+        <translation>Профиль воспаления (6+2)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation>Скрининговый диск (13+4)</translation>
+        <translation>Профиль здоровья (13+4)</translation>
     </message>
     <message>
         <source>手术前检查盘片(7+3)</source>
@@ -3300,7 +3300,7 @@
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation>Предоперационный диск+ (9+2)</translation>
+        <translation>Предоперационный плюс (9+2)</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -5785,8 +5785,8 @@
         <translation>Обратитесь в сервисную службу.</translation>
     </message>
     <message>
-        <source>确 定</source>
-        <translation>ОК</translation>
+        <source>是</source>
+        <translation>Да</translation>
     </message>
 </context>
 <context>

@@ -3100,199 +3100,199 @@ y luego 10 minutos a temperatura ambiente?
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation>Disco preanestésico</translation>
+        <translation>Perfil preanestésico</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation>Disco de cuidados críticos</translation>
+        <translation>Perfil cuidados críticos</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation>Disco de chequeo de salud</translation>
+        <translation>Perfil chequeo de salud</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation>Disco de electrolitos</translation>
+        <translation>Electrolitos</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation>Disco hepático y renal</translation>
+        <translation>Perfil hepático y renal</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation>Disco renal</translation>
+        <translation>Perfil renal</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation>Disco hepático</translation>
+        <translation>Perfil hepático</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation>Disco preanestésico+</translation>
+        <translation>Perfil preanestésico Plus</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation>Disco de control 2</translation>
+        <translation>复查两项盘片</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation>Disco de control 3</translation>
+        <translation>Perfil control (3)</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation>Disco de grandes animales</translation>
+        <translation>Perfil grandes animales</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation>Disco de amonio</translation>
+        <translation>Perfil amoníaco</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation>Disco de chequeo de exóticos</translation>
+        <translation>Perfil aves y reptiles</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation>Disco de glucosa, lípidos y homocisteína</translation>
+        <translation>Perfil GLU, lípidos y HCY</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation>Disco de electrolitos y pH</translation>
+        <translation>电解质pH值检测盘片</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation>Disco de pancreatitis</translation>
+        <translation>Perfil pancreatitis</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation>Disco de gases en sangre</translation>
+        <translation>Perfil gases en sangre</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation>Disco de diabetes</translation>
+        <translation>Perfil diabetes</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation>Disco renal</translation>
+        <translation>Perfil renal</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation>Disco equino</translation>
+        <translation>Perfil equino</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation>Disco de electrolitos 4</translation>
+        <translation>Electrolitos (4)</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation>Disco de chequeo de salud 19</translation>
+        <translation>Perfil chequeo de salud Plus</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation>Disco de ácidos biliares totales</translation>
+        <translation>Perfil ácidos biliares</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation>Disco completo 23</translation>
+        <translation>Perfil completo (23)</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation>Disco completo 24</translation>
+        <translation>Perfil completo (24)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation>Disco de inflamación canina</translation>
+        <translation>Perfil inflamación canino</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation>Disco de coagulación 4</translation>
+        <translation>Perfil coagulación (4)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation>Disco de inflamación felina</translation>
+        <translation>Perfil inflamación felino</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation>Disco de inflamación</translation>
+        <translation>Perfil inflamación</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation>Disco completo (20+7)</translation>
+        <translation>Perfil completo (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation>Disco completo (20+5)</translation>
+        <translation>Perfil completo (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation>Disco de gases en sangre (13+4)</translation>
+        <translation>Cuidados críticos (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation>Disco hepático (11+4)</translation>
+        <translation>Perfil hepático (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation>Disco renal (11+6)</translation>
+        <translation>Perfil renal (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation>Disco preanestésico+ (10+4)</translation>
+        <translation>Preanestésico Plus (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation>Disco equino (15+4)</translation>
+        <translation>Perfil equino (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation>Disco de electrolitos (4+2)</translation>
+        <translation>Electrolitos (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation>Disco completo (19+5)</translation>
+        <translation>Perfil completo (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation>Disco de chequeo de salud+ (15+5)</translation>
+        <translation>Chequeo de salud Plus (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation>Disco de chequeo de salud (14+5)</translation>
+        <translation>Chequeo de salud (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation>Disco de diabetes (4)</translation>
+        <translation>Perfil diabetes (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation>Disco de exóticos (12+4)</translation>
+        <translation>Aves y reptiles (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation>Disco de grandes animales (10+3)</translation>
+        <translation>Grandes animales (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation>Disco de inflamación canina (7+2)</translation>
+        <translation>Inflamación canino (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation>Disco de inflamación felina (10+3)</translation>
+        <translation>Inflamación felino (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation>Disco de coagulación (4)</translation>
+        <translation>Perfil coagulación (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation>Disco hepático y renal (9+4)</translation>
+        <translation>Hepático y renal (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation>Disco de inflamación (6+2)</translation>
+        <translation>Perfil inflamación (6+2)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation>Disco de chequeo de salud (13+4)</translation>
+        <translation>Chequeo de salud (13+4)</translation>
     </message>
     <message>
         <source>手术前检查盘片(7+3)</source>
@@ -3300,7 +3300,7 @@ y luego 10 minutos a temperatura ambiente?
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation>Disco preanestésico+ (9+2)</translation>
+        <translation>Preanestésico Plus (9+2)</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -5785,8 +5785,8 @@ Disminuye: coagulación intravascular diseminada, hepatopatía grave, hemorragia
         <translation>Contacte con el servicio técnico.</translation>
     </message>
     <message>
-        <source>确 定</source>
-        <translation>Aceptar</translation>
+        <source>是</source>
+        <translation>Sí</translation>
     </message>
 </context>
 <context>

@@ -3100,199 +3100,199 @@ ardından oda sıcaklığında 10 dakika inkübe edildi mi?
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation>Anestezi öncesi disk</translation>
+        <translation>Anestezi öncesi profil</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation>Yoğun bakım diski</translation>
+        <translation>Acil bakım profili</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation>Sağlık taraması diski</translation>
+        <translation>Sağlık kontrol profili</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation>Elektrolit diski</translation>
+        <translation>Elektrolitler</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation>Karaciğer ve böbrek diski</translation>
+        <translation>Karaciğer ve böbrek profili</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation>Böbrek diski</translation>
+        <translation>Böbrek profili</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation>Karaciğer diski</translation>
+        <translation>Karaciğer profili</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation>Anestezi öncesi+ disk</translation>
+        <translation>Anestezi öncesi profil Plus</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation>Tekrar test 2 diski</translation>
+        <translation>复查两项盘片</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation>Tekrar test 3 diski</translation>
+        <translation>Kontrol profili (3)</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation>Büyük hayvan diski</translation>
+        <translation>Büyük hayvan profili</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation>Kan amonyağı diski</translation>
+        <translation>Amonyak profili</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation>Egzotik sağlık taraması diski</translation>
+        <translation>Kuş ve sürüngen profili</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation>Glukoz, lipit ve homosistein diski</translation>
+        <translation>GLU, lipit ve HCY profili</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation>Elektrolit ve pH diski</translation>
+        <translation>电解质pH值检测盘片</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation>Pankreatit diski</translation>
+        <translation>Pankreatit profili</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation>Kan gazı diski</translation>
+        <translation>Kan gazı profili</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation>Diyabet diski</translation>
+        <translation>Diyabet profili</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation>Böbrek diski</translation>
+        <translation>Böbrek profili</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation>At diski</translation>
+        <translation>At profili</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation>Elektrolit 4 diski</translation>
+        <translation>Elektrolitler (4)</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation>Sağlık taraması 19 diski</translation>
+        <translation>Sağlık kontrol profili Plus</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation>Total safra asidi diski</translation>
+        <translation>Safra asidi profili</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation>Kapsamlı 23 diski</translation>
+        <translation>Kapsamlı profil (23)</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation>Kapsamlı 24 diski</translation>
+        <translation>Kapsamlı profil (24)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation>Köpek enflamasyon diski</translation>
+        <translation>Köpek enflamasyon profili</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation>Koagülasyon 4 diski</translation>
+        <translation>Koagülasyon profili (4)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation>Kedi enflamasyon diski</translation>
+        <translation>Kedi enflamasyon profili</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation>Enflamasyon diski</translation>
+        <translation>Enflamasyon profili</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation>Kapsamlı disk (20+7)</translation>
+        <translation>Kapsamlı profil (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation>Kapsamlı disk (20+5)</translation>
+        <translation>Kapsamlı profil (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation>Kan gazı diski (13+4)</translation>
+        <translation>Acil bakım (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation>Karaciğer diski (11+4)</translation>
+        <translation>Karaciğer profili (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation>Böbrek diski (11+6)</translation>
+        <translation>Böbrek profili (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation>Anestezi öncesi+ disk (10+4)</translation>
+        <translation>Anestezi öncesi Plus (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation>At diski (15+4)</translation>
+        <translation>At profili (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation>Elektrolit diski (4+2)</translation>
+        <translation>Elektrolitler (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation>Kapsamlı disk (19+5)</translation>
+        <translation>Kapsamlı profil (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation>Sağlık taraması+ diski (15+5)</translation>
+        <translation>Sağlık kontrol Plus (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation>Sağlık taraması diski (14+5)</translation>
+        <translation>Sağlık kontrol (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation>Diyabet diski (4)</translation>
+        <translation>Diyabet profili (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation>Egzotik hayvan diski (12+4)</translation>
+        <translation>Kuş ve sürüngen (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation>Büyük hayvan diski (10+3)</translation>
+        <translation>Büyük hayvan (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation>Köpek enflamasyon diski (7+2)</translation>
+        <translation>Köpek enflamasyon (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation>Kedi enflamasyon diski (10+3)</translation>
+        <translation>Kedi enflamasyon (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation>Koagülasyon diski (4)</translation>
+        <translation>Koagülasyon profili (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation>Karaciğer ve böbrek diski (9+4)</translation>
+        <translation>Karaciğer ve böbrek (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation>Enflamasyon diski (6+2)</translation>
+        <translation>Enflamasyon profili (6+2)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation>Sağlık taraması diski (13+4)</translation>
+        <translation>Sağlık kontrol (13+4)</translation>
     </message>
     <message>
         <source>手术前检查盘片(7+3)</source>
@@ -3300,7 +3300,7 @@ ardından oda sıcaklığında 10 dakika inkübe edildi mi?
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation>Anestezi öncesi+ disk (9+2)</translation>
+        <translation>Anestezi öncesi Plus (9+2)</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -5785,8 +5785,8 @@ Azalma: dissemine intravasküler koagülasyon, ağır karaciğer hastalığı, y
         <translation>Lütfen teknik servise başvurun.</translation>
     </message>
     <message>
-        <source>确 定</source>
-        <translation>Tamam</translation>
+        <source>是</source>
+        <translation>Evet</translation>
     </message>
 </context>
 <context>

@@ -3100,199 +3100,199 @@ sau đó ủ ở nhiệt độ phòng 10 phút?
     </message>
     <message>
         <source>手术前检测盘片</source>
-        <translation>Đĩa trước phẫu thuật</translation>
+        <translation>Bảng trước gây mê</translation>
     </message>
     <message>
         <source>急重症检测盘片</source>
-        <translation>Đĩa cấp cứu</translation>
+        <translation>Bảng cấp cứu</translation>
     </message>
     <message>
         <source>健康检查盘片</source>
-        <translation>Đĩa kiểm tra sức khỏe</translation>
+        <translation>Bảng kiểm tra sức khỏe</translation>
     </message>
     <message>
         <source>电解质检测盘片</source>
-        <translation>Đĩa điện giải</translation>
+        <translation>Điện giải</translation>
     </message>
     <message>
         <source>肝肾检查盘片</source>
-        <translation>Đĩa gan thận</translation>
+        <translation>Bảng gan thận</translation>
     </message>
     <message>
         <source>肾功检查盘片</source>
-        <translation>Đĩa thận</translation>
+        <translation>Bảng thận</translation>
     </message>
     <message>
         <source>肝功检查盘片</source>
-        <translation>Đĩa gan</translation>
+        <translation>Bảng gan</translation>
     </message>
     <message>
         <source>手术前+检查盘片</source>
-        <translation>Đĩa trước phẫu thuật+</translation>
+        <translation>Bảng trước gây mê Plus</translation>
     </message>
     <message>
         <source>复查两项盘片</source>
-        <translation>Đĩa tái kiểm 2</translation>
+        <translation>复查两项盘片</translation>
     </message>
     <message>
         <source>复查三项盘片</source>
-        <translation>Đĩa tái kiểm 3</translation>
+        <translation>Bảng kiểm tra lại (3)</translation>
     </message>
     <message>
         <source>大动物检测盘片</source>
-        <translation>Đĩa động vật lớn</translation>
+        <translation>Bảng động vật lớn</translation>
     </message>
     <message>
         <source>血氨检查盘片</source>
-        <translation>Đĩa amoniac máu</translation>
+        <translation>Bảng amoniac</translation>
     </message>
     <message>
         <source>异宠健康检查盘片</source>
-        <translation>Đĩa sức khỏe thú ngoại lai</translation>
+        <translation>Bảng chim và bò sát</translation>
     </message>
     <message>
         <source>糖脂同型半胱氨酸检测盘片</source>
-        <translation>Đĩa glucose, lipid và homocystein</translation>
+        <translation>Bảng GLU, lipid và HCY</translation>
     </message>
     <message>
         <source>电解质pH值检测盘片</source>
-        <translation>Đĩa điện giải và pH</translation>
+        <translation>电解质pH值检测盘片</translation>
     </message>
     <message>
         <source>胰腺炎检测盘片</source>
-        <translation>Đĩa viêm tụy</translation>
+        <translation>Bảng viêm tụy</translation>
     </message>
     <message>
         <source>血气检测盘片</source>
-        <translation>Đĩa khí máu</translation>
+        <translation>Bảng khí máu</translation>
     </message>
     <message>
         <source>糖尿病检测盘片</source>
-        <translation>Đĩa tiểu đường</translation>
+        <translation>Bảng tiểu đường</translation>
     </message>
     <message>
         <source>肾功检测盘片</source>
-        <translation>Đĩa thận</translation>
+        <translation>Bảng thận</translation>
     </message>
     <message>
         <source>马检测盘片</source>
-        <translation>Đĩa ngựa</translation>
+        <translation>Bảng ngựa</translation>
     </message>
     <message>
         <source>电解质4项检测盘片</source>
-        <translation>Đĩa điện giải 4</translation>
+        <translation>Điện giải (4)</translation>
     </message>
     <message>
         <source>健康19项检查盘片</source>
-        <translation>Đĩa kiểm tra sức khỏe 19</translation>
+        <translation>Bảng kiểm tra sức khỏe Plus</translation>
     </message>
     <message>
         <source>总胆汁酸检测盘片</source>
-        <translation>Đĩa acid mật toàn phần</translation>
+        <translation>Bảng acid mật</translation>
     </message>
     <message>
         <source>综合23项检查盘片</source>
-        <translation>Đĩa tổng quát 23</translation>
+        <translation>Bảng tổng quát (23)</translation>
     </message>
     <message>
         <source>综合24项检查盘片</source>
-        <translation>Đĩa tổng quát 24</translation>
+        <translation>Bảng tổng quát (24)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片</source>
-        <translation>Đĩa viêm cho chó</translation>
+        <translation>Bảng viêm chó</translation>
     </message>
     <message>
         <source>凝血四项检查盘片</source>
-        <translation>Đĩa đông máu 4</translation>
+        <translation>Bảng đông máu (4)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片</source>
-        <translation>Đĩa viêm cho mèo</translation>
+        <translation>Bảng viêm mèo</translation>
     </message>
     <message>
         <source>炎症检查盘片</source>
-        <translation>Đĩa viêm</translation>
+        <translation>Bảng viêm</translation>
     </message>
     <message>
         <source>综合检查盘片(20+7)</source>
-        <translation>Đĩa tổng quát (20+7)</translation>
+        <translation>Bảng tổng quát (20+7)</translation>
     </message>
     <message>
         <source>综合检查盘片(20+5)</source>
-        <translation>Đĩa tổng quát (20+5)</translation>
+        <translation>Bảng tổng quát (20+5)</translation>
     </message>
     <message>
         <source>血气检查盘片(13+4)</source>
-        <translation>Đĩa khí máu (13+4)</translation>
+        <translation>Bảng cấp cứu (13+4)</translation>
     </message>
     <message>
         <source>肝功检查盘片(11+4)</source>
-        <translation>Đĩa gan (11+4)</translation>
+        <translation>Bảng gan (11+4)</translation>
     </message>
     <message>
         <source>肾功检查盘片(11+6)</source>
-        <translation>Đĩa thận (11+6)</translation>
+        <translation>Bảng thận (11+6)</translation>
     </message>
     <message>
         <source>手术前＋检查盘片(10+4)</source>
-        <translation>Đĩa trước phẫu thuật+ (10+4)</translation>
+        <translation>Trước gây mê Plus (10+4)</translation>
     </message>
     <message>
         <source>马检查盘片(15+4)</source>
-        <translation>Đĩa ngựa (15+4)</translation>
+        <translation>Bảng ngựa (15+4)</translation>
     </message>
     <message>
         <source>电解质检查盘片(4+2)</source>
-        <translation>Đĩa điện giải (4+2)</translation>
+        <translation>Điện giải (4+2)</translation>
     </message>
     <message>
         <source>综合检查盘片(19+5)</source>
-        <translation>Đĩa tổng quát (19+5)</translation>
+        <translation>Bảng tổng quát (19+5)</translation>
     </message>
     <message>
         <source>健康+检查盘片(15+5)</source>
-        <translation>Đĩa sức khỏe+ (15+5)</translation>
+        <translation>Sức khỏe Plus (15+5)</translation>
     </message>
     <message>
         <source>健康检查盘片(14+5)</source>
-        <translation>Đĩa sức khỏe (14+5)</translation>
+        <translation>Sức khỏe (14+5)</translation>
     </message>
     <message>
         <source>糖尿病检查盘片(4)</source>
-        <translation>Đĩa tiểu đường (4)</translation>
+        <translation>Bảng tiểu đường (4)</translation>
     </message>
     <message>
         <source>异宠检查盘片(12+4)</source>
-        <translation>Đĩa thú ngoại lai (12+4)</translation>
+        <translation>Chim và bò sát (12+4)</translation>
     </message>
     <message>
         <source>大动物检查盘片(10+3)</source>
-        <translation>Đĩa động vật lớn (10+3)</translation>
+        <translation>Động vật lớn (10+3)</translation>
     </message>
     <message>
         <source>犬炎症检查盘片(7+2)</source>
-        <translation>Đĩa viêm cho chó (7+2)</translation>
+        <translation>Viêm chó (7+2)</translation>
     </message>
     <message>
         <source>猫炎症检查盘片(10+3)</source>
-        <translation>Đĩa viêm cho mèo (10+3)</translation>
+        <translation>Viêm mèo (10+3)</translation>
     </message>
     <message>
         <source>凝血检查盘片(4)</source>
-        <translation>Đĩa đông máu (4)</translation>
+        <translation>Bảng đông máu (4)</translation>
     </message>
     <message>
         <source>肝肾检查盘片(9+4)</source>
-        <translation>Đĩa gan thận (9+4)</translation>
+        <translation>Gan thận (9+4)</translation>
     </message>
     <message>
         <source>炎症检查盘片(6+2)</source>
-        <translation>Đĩa viêm (6+2)</translation>
+        <translation>Bảng viêm (6+2)</translation>
     </message>
     <message>
         <source>健康检查盘片(13+4)</source>
-        <translation>Đĩa sức khỏe (13+4)</translation>
+        <translation>Sức khỏe (13+4)</translation>
     </message>
     <message>
         <source>手术前检查盘片(7+3)</source>
@@ -3300,7 +3300,7 @@ sau đó ủ ở nhiệt độ phòng 10 phút?
     </message>
     <message>
         <source>手术前+检查盘片(9+2)</source>
-        <translation>Đĩa trước phẫu thuật+ (9+2)</translation>
+        <translation>Trước gây mê Plus (9+2)</translation>
     </message>
     <message>
         <source>Dialog</source>
@@ -5785,8 +5785,8 @@ Giảm: đông máu nội mạch lan tỏa, bệnh gan nặng, mất máu nhiề
         <translation>Vui lòng liên hệ bộ phận dịch vụ.</translation>
     </message>
     <message>
-        <source>确 定</source>
-        <translation>OK</translation>
+        <source>是</source>
+        <translation>Có</translation>
     </message>
 </context>
 <context>

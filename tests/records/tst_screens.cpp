@@ -315,7 +315,7 @@ void TestScreens::tappedRowOpens()
         texts = ModalDriver::texts(opened);
         UiTest::saveToGallery(opened, "records", screen + "_from_list");
         if (screen == "TipDialog")
-            QVERIFY(ModalDriver::pressButton(opened, ui("TipDialog", "确 定")));
+            QVERIFY(ModalDriver::pressButton(opened, ui("TipDialog", "是")));
         else
             QVERIFY(ModalDriver::pressButton(opened, ui("ResultOutputDialog", "返 回")));
     });

@@ -193,7 +193,7 @@ void TestTipDialog::exitHidesThenReports()
         ++reports;
     });
     ModalDriver driver;
-    driver.press(QStringLiteral("TipDialog"), QStringLiteral("确 定"));
+    driver.press(QStringLiteral("TipDialog"), QStringLiteral("是"));
     tip.exec();
     QVERIFY2(driver.waitDone(), qPrintable(driver.failures().join('\n')));
     QCOMPARE(reports, 1);

@@ -660,7 +660,7 @@ void TestHomeScreen::spongeReminderAtStart()
     ModalDriver driver;
     driver.expect(QStringLiteral("TipDialog"), [&](QWidget* tip) {
         title = tip->findChild<QLabel*>(QStringLiteral("label_title"))->text();
-        ModalDriver::pressButton(tip, QStringLiteral("确 定"));
+        ModalDriver::pressButton(tip, QStringLiteral("是"));
     });
     bench.build();
     QVERIFY2(driver.waitDone(), qPrintable(driverFailures(driver)));

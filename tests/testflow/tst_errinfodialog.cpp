@@ -38,7 +38,7 @@ void TestErrInfoDialog::lookUpTwice()
     QString codeAfterwards;
     const auto readTip = [&](QWidget* tip) {
         titles << tip->findChild<QLabel*>(QStringLiteral("label_title"))->text();
-        ModalDriver::pressButton(tip, QStringLiteral("确 定"));
+        ModalDriver::pressButton(tip, QStringLiteral("是"));
     };
     ModalDriver driver;
     driver

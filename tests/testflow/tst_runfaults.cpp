@@ -146,7 +146,7 @@ void TestRunFaults::implausibleDiscAndReplacementRequest()
                              qPrintable(ModalDriver::texts(tip).join('|')));
                     QVERIFY(text.title.contains("0210"));
                     UiTest::saveToGallery(tip, "testflow", "TipDialog_0210");
-                    QVERIFY(ModalDriver::pressButton(tip, caption("TipDialog", "确 定")));
+                    QVERIFY(ModalDriver::pressButton(tip, caption("TipDialog", "是")));
                 })
         .expect("myMessageBox", [](QWidget* offer) {
             QVERIFY(shows(offer, caption("CheckDialog", "是否提交补盘申请？")));

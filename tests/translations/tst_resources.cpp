@@ -109,6 +109,16 @@ void TestTranslationResources::oneThingReadsOneWay_data()
     QTest::newRow("English patient fields")
         << "EN" << QStringList{"宠物昵称: %1", "宠物昵称：%1", "宠物性别: %1",
                                "宠物性别：%1", "病历号: %1",   "病 历 号：%1"};
+    // The fault boxes' contact line names one kind of seller.
+    QTest::newRow("English contact line") << "EN" << QStringList{"请联系当地经销商"};
+    // A disc's name in the QC list is the one its test's confirmation shows.
+    for (const QString& code : LanguageCodes::all().mid(1)) {
+        QStringList panels;
+        for (const CatalogueMessage& m : readCatalogue(cataloguePath(code)))
+            if (m.context == QLatin1String("SqliteInterface") && m.translation != m.source)
+                panels << m.source;
+        QTest::newRow(qPrintable(code + QStringLiteral(" panel names"))) << code << panels;
+    }
 }
 
 // One thing has one name in a language, whichever screen shows it: an

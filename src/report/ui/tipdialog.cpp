@@ -16,7 +16,8 @@ TipDialog::TipDialog(QString kind, int brief, QWidget* parent)
     const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
     m_exit->setObjectName(QStringLiteral("pushButton_Exit"));
     m_exit->setPicName(QStringLiteral(":/images_43/menu"));
-    m_exit->setText(tr("确 定"));
+    // The one answer of every one-button box reads the same.
+    m_exit->setText(tr("是"));
     m_exit->setFont(Fonts::languageFont(FONT_SIZE_MIDDLE), false);
     m_exit->move(361, 4);
     connect(m_exit, &VXLPushButton::clicked, this, &TipDialog::Exit);
