@@ -72,6 +72,11 @@ VXLPushButton::VXLPushButton(QWidget* parent)
     // wrapped caption again at every showing of every key.
     m_label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_label->setWordWrap(true);
+    // The label breaks its lines within the room fitCaption() measured, so a
+    // caption nearly as wide as the key goes onto two lines rather than
+    // against its ends.
+    m_label->setContentsMargins(kCaptionEndClearance, kCaptionPadding, kCaptionEndClearance,
+                                kCaptionPadding);
 }
 
 VXLPushButton* VXLPushButton::formButton(QWidget* parent, const char* objectName, const QRect& rect)

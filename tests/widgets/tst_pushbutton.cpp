@@ -5,6 +5,7 @@
 #include "testroot.h"
 #include "uitest.h"
 
+#include "widgets/fonts.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QLabel>
@@ -69,6 +70,8 @@ private slots:
     void longPress_data();
     void longPress();
     void missingPictureGivesAnEmptyButton();
+    void captionKeepsClearOfTheEnds_data();
+    void captionKeepsClearOfTheEnds();
 
 private:
     std::unique_ptr<TestRoot> m_root;
@@ -263,6 +266,50 @@ void TestPushButton::missingPictureGivesAnEmptyButton()
     VXLPushButton button;
     button.setPicName(QStringLiteral(":/images_43/no_such_picture"));
     QCOMPARE(button.size(), QSize(0, 0));
+}
+
+void TestPushButton::captionKeepsClearOfTheEnds_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Vietnamese previous page") << "Noto Sans"
+                                              << "Trang trước";
+    QTest::newRow("French update") << "Noto Sans"
+                                   << "Mise à jour";
+    QTest::newRow("English cancel test") << "Noto Sans"
+                                         << "Cancel test";
+    QTest::newRow("Chinese previous page") << "Noto Sans SC,Noto Sans"
+                                           << "上 一 页";
+}
+
+// A caption that nearly fills its key is broken into lines rather than set
+// against the key's rounded ends: the drawn text keeps 8 px clear of each end.
+void TestPushButton::captionKeepsClearOfTheEnds()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, caption);
+    QWidget screen;
+    screen.resize(480, 272);
+    VXLPushButton* button = new VXLPushButton(&screen);
+    button->setPicName(kMenu);
+    button->setFont(Fonts::font(family, 19), false);
+    screen.show();
+    const QImage bare = button->grab().toImage();
+    button->setText(caption);
+    const QImage shown = button->grab().toImage();
+    int left = shown.width(), right = -1;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != bare.pixel(x, y)) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+    QVERIFY2(right >= 0, "no caption drawn");
+    QVERIFY2(left >= 8 && right < shown.width() - 8,
+             qPrintable(QStringLiteral("caption from x %1 to %2 of %3")
+                            .arg(left)
+                            .arg(right)
+                            .arg(shown.width())));
 }
 
 QTEST_MAIN(TestPushButton)
