@@ -66,6 +66,7 @@ void ListButtonPress::leave()
 
 int ListButtonPress::textXBefore(int x, const QFont& font, const QString& text, int limit)
 {
-    const int gap = 3;
+    // Less reads as touching the picture, whose first column is drawn.
+    const int gap = 8;
     return qMin(x, limit - gap - QFontMetrics(font).horizontalAdvance(text));
 }

@@ -81,6 +81,8 @@ private slots:
     void rowTakesLanguageAtConstruction();
     void rowValueIsReplaced();
     void pressedRowTurnsTextsWhite();
+    void actionWordKeepsClearOfTheIcon_data();
+    void actionWordKeepsClearOfTheIcon();
     void signalPictureByStrength_data();
     void signalPictureByStrength();
     void stateTextPlaceByLanguage_data();
@@ -211,6 +213,36 @@ void TestListButtons::pressedRowTurnsTextsWhite()
     }
     QTest::mouseRelease(row, Qt::LeftButton, {}, QPoint(200, 20));
     QCOMPARE(changes(render(row), bare, gap).total(), 0);
+}
+
+void TestListButtons::actionWordKeepsClearOfTheIcon_data()
+{
+    QTest::addColumn<int>("language");
+    for (int language : {1, 2, 3, 4, 6, 7, 11})
+        QTest::newRow(qPrintable(QString::number(language))) << language;
+}
+
+// The action word ends a clear gap before the refresh icon in every
+// language, however long the word.
+void TestListButtons::actionWordKeepsClearOfTheIcon()
+{
+    QFETCH(int, language);
+    UiTest::setLanguage(language);
+    const QString action = QCoreApplication::translate("DeviceInfoDialog", "更新");
+    VXLSpecialButton row(QStringLiteral("x"), QString(), action, QStringLiteral("updateimage"));
+    VXLSpecialButton bare(QStringLiteral("x"), QString(), QString(), QStringLiteral("updateimage"));
+    UiTest::setLanguage(1);
+    const QImage shown = render(&row), without = render(&bare);
+    const int icon = row.positions().icon + 1; // its picture's first drawn column
+    int last = -1;
+    for (int x = 0; x < icon; ++x)
+        if (changes(shown, without, QRect(x, 0, 1, shown.height())).total() > 0)
+            last = x;
+    QVERIFY2(last > 0, qPrintable(action));
+    QVERIFY2(last < icon - 6, qPrintable(QStringLiteral("%1 ends at %2, the icon starts at %3")
+                                             .arg(action)
+                                             .arg(last)
+                                             .arg(icon)));
 }
 
 void TestListButtons::signalPictureByStrength_data()
