@@ -206,6 +206,8 @@ private slots:
     void printAnswersOnTheScreen_data();
     void printAnswersOnTheScreen();
     void chineseTextsFit();
+    void patientRowsKeepTheTableSize_data();
+    void patientRowsKeepTheTableSize();
     void refusedRecordIsToldShownAndPrinted_data();
     void refusedRecordIsToldShownAndPrinted();
     void pipelineWithoutAScreen_data();
@@ -289,6 +291,47 @@ void TestResultScreen::chineseTextsFit()
         ScreenFit::labelFaults(screen) + ScreenFit::cutCells(screen->table());
     UiTest::saveToGallery(screen, "report", "CheckResultDialog_zh");
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestResultScreen::patientRowsKeepTheTableSize_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("sample");
+    QTest::newRow("Vietnamese whole blood") << int(InterfaceLanguage::VI) << "全血";
+    QTest::newRow("Russian whole blood") << int(InterfaceLanguage::RU) << "全血";
+    QTest::newRow("Italian whole blood") << int(InterfaceLanguage::IT) << "全血";
+    QTest::newRow("Portuguese whole blood") << int(InterfaceLanguage::POR) << "全血";
+    QTest::newRow("Vietnamese plasma") << int(InterfaceLanguage::VI) << "血浆";
+}
+
+// The patient's values are set at the table's size, not shrunk to fit a
+// narrow column: a sample type reads as the rows around it.
+void TestResultScreen::patientRowsKeepTheTableSize()
+{
+    QFETCH(int, language);
+    QFETCH(QString, sample);
+    FinishedRun run(language);
+    QVERIFY(run.loaded);
+    run.session.patient.setSwatchType(sample);
+    QVERIFY(run.attach(Printer::None));
+    CheckResultDialog* screen = run.open();
+    ReportTableWidget* table = screen->table();
+    QVERIFY(table);
+    QStringList shrunk;
+    for (int row = 0; row < 4; ++row)
+        for (int column : {1, 4}) {
+            const QTableWidgetItem* item = table->item(row, column);
+            if (item && item->font().pointSize() < table->font().pointSize())
+                shrunk << QStringLiteral("%1 at %2 pt")
+                              .arg(item->text())
+                              .arg(item->font().pointSize());
+        }
+    UiTest::saveToGallery(screen, "report",
+                          QStringLiteral("CheckResultDialog_patient_") +
+                              QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
+    QVERIFY2(shrunk.isEmpty(), qPrintable(shrunk.join('\n')));
+    const QStringList cut = ScreenFit::cutCells(table);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
 }
 
 void TestResultScreen::refusedRecordIsToldShownAndPrinted_data()

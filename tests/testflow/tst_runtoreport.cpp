@@ -111,6 +111,13 @@ void TestRunToReport::biochemistryRunToTheReport()
             UiTest::saveToGallery(screen, "report", "CheckResultDialog_page1");
             report->down();
             UiTest::saveToGallery(screen, "report", "CheckResultDialog_page2");
+            // The page starts with a whole row and ends with one.
+            ReportTableWidget* table = report->table();
+            const int top = table->rowAt(0);
+            const int bottom = table->rowAt(table->viewport()->height() - 1);
+            QCOMPARE(table->rowViewportPosition(top), 0);
+            QCOMPARE(table->rowViewportPosition(bottom) + table->rowHeight(bottom),
+                     table->viewport()->height());
             QVERIFY(ModalDriver::pressButton(screen, caption("CheckResultDialog", "进 舱")));
             watch.reportClosed();
         });
@@ -275,10 +282,14 @@ void TestRunToReport::qcRunToTheQcTable()
                 })
         .expect("CheckDialog", [&](QWidget* screen) { watch.seen(screen); })
         .expect("CheckResultDialog", [&](QWidget* screen) {
-            // A control has no patient reference ranges: no "0-0", no flags.
+            // A control has no patient: the report says when it was tested
+            // and goes on with the items, without the patient's rows.
             auto* table = screen->findChild<ReportTableWidget*>();
             QVERIFY(table && table->rowCount() > 5);
-            for (int row = 5; row < table->rowCount(); ++row)
+            QCOMPARE(table->item(0, 0)->text(), caption("CheckResultDialog", "检测时间:"));
+            QCOMPARE(table->item(1, 0)->text(), caption("CheckResultDialog", "检验项目"));
+            // Nor patient reference ranges: no "0-0", no flags.
+            for (int row = 2; row < table->rowCount(); ++row)
                 for (int column : {2, 3})
                     QVERIFY2(!table->item(row, column) ||
                                  table->item(row, column)->text().trimmed().isEmpty(),

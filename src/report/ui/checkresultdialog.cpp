@@ -141,8 +141,7 @@ void CheckResultDialog::showEnding(const TipTexts::Tip& tip)
                                             DeviceSettingIni::Instance()->getPrinttype(),
                                             m_type != QCTest);
     newTable();
-    if (m_type != QCTest)
-        addHeaderRows();
+    addHeaderRows();
     const QString heading = tip.isFault ? tip.title + QStringLiteral("  ") + tip.fault : tip.fault;
     addTextRows(heading, tip.isFault ? Qt::red : Qt::black);
     addTextRows(tip.advice, Qt::black);
@@ -166,7 +165,9 @@ void CheckResultDialog::hidePaging()
 
 namespace {
 
-const int kColumnWidths[] = {110, 110, 30, 130, 86};
+// The right half of the patient rows holds the longest values (a pet's name, a
+// sample type such as "Máu toàn phần"): its labels are short, the values wide.
+const int kColumnWidths[] = {110, 100, 30, 100, 126};
 
 } // namespace
 
@@ -174,8 +175,12 @@ void CheckResultDialog::newTable()
 {
     m_table.reset(new ReportTableWidget(0, 5, this));
     ReportTableWidget* table = m_table.data();
+    // Whole rows only: on the last page the table puts its last row at the
+    // bottom, and a part row above would start the page with a cut line.
+    const int frame = 2 * table->frameWidth();
+    const int rows = (TABLEWIDGET_GEOMETRY_H - frame) / TABLEWIDGET_ROW_HEIGHT;
     table->setGeometry(TABLEWIDGET_GEOMETRY_X, TABLEWIDGET_GEOMETRY_Y, TABLEWIDGET_GEOMETRY_W,
-                       TABLEWIDGET_GEOMETRY_H);
+                       rows * TABLEWIDGET_ROW_HEIGHT + frame);
     table->setFont(Fonts::languageFont(FONT_SIZE_SMALL));
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
@@ -210,13 +215,31 @@ void CheckResultDialog::addRow(const QStringList& cells, bool wholeRow, const QC
         table->setSpan(row, 0, 1, 5);
 }
 
+// A control has no patient: its report says only when it was tested.
 void CheckResultDialog::addHeaderRows()
 {
     const ReportText::Header& h = m_report.header;
-    addRow({tr("宠物种类:"), h.species, QString(), tr("宠物昵称:"), h.petName});
-    addRow({tr("病历号:"), h.patientId, QString(), tr("样本类型:"), h.sampleType});
-    addRow({tr("宠物性别:"), h.sex, QString(), tr("宠物年龄:"), h.age});
-    addRow({tr("检测时间:"), h.dateTime, QString(), tr("样本状态:"), h.quality});
+    if (m_type == QCTest) {
+        addPatientRow({tr("检测时间:"), h.dateTime});
+        return;
+    }
+    addPatientRow({tr("宠物种类:"), h.species, QString(), tr("宠物昵称:"), h.petName});
+    addPatientRow({tr("病历号:"), h.patientId, QString(), tr("样本类型:"), h.sampleType});
+    addPatientRow({tr("宠物性别:"), h.sex, QString(), tr("宠物年龄:"), h.age});
+    addPatientRow({tr("检测时间:"), h.dateTime, QString(), tr("样本状态:"), h.quality});
+}
+
+// The patient rows have no flag: the left value (a date and time) takes
+// the flag's column too.
+void CheckResultDialog::addPatientRow(const QStringList& cells)
+{
+    addRow(cells);
+    ReportTableWidget* table = m_table.data();
+    const int row = table->rowCount() - 1;
+    table->setSpan(row, 1, 1, 2);
+    QTableWidgetItem* value = table->item(row, 1);
+    value->setFont(Fonts::fitted(table->font(), value->text(),
+                                 kColumnWidths[1] + kColumnWidths[2] - kCellPadding, 9));
 }
 
 // A text across the table, broken into as many rows as it needs at the

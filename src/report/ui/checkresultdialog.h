@@ -75,6 +75,7 @@ private:
     void addRow(const QStringList& cells, bool wholeRow = false,
                 const QColor& colour = QColor(Qt::black));
     void addHeaderRows();
+    void addPatientRow(const QStringList& cells);
     void addTextRows(const QString& text, const QColor& colour);
     void showUIResult();
     void printReceipt();
