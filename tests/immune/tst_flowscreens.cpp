@@ -134,6 +134,7 @@ private slots:
     void countdownOfATestTakenUp();
     void faultBoxByMask_data();
     void faultBoxByMask();
+    void linkFaultRecordsTheTestOnce_data();
     void linkFaultRecordsTheTestOnce();
     void cancelledTestShowsNoFaultBox();
     void stopWithoutFaultShowsNoEmptyBox();
@@ -557,11 +558,26 @@ void TestFlowScreens::faultBoxByMask()
     UiTest::saveToGallery(&box, "immune", QStringLiteral("ImmFault_%1_%2").arg(code).arg(language));
 }
 
-// A module that stops answering during an operator's test: one 0401 box,
-// the test recorded for a resume before it, the cancel wait, then the
-// report's fault road and the power-off.
+void TestFlowScreens::linkFaultRecordsTheTestOnce_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("powerOff");
+    QTest::newRow("no answer: 0401, power-off") << "silent"
+                                                << "0401" << true;
+    QTest::newRow("cable pulled: 0402") << "pulled"
+                                        << "0402" << false;
+}
+
+// A module that stops answering, or whose cable is pulled, during an
+// operator's test: one fault box, the test recorded for a resume before
+// it, the cancel wait, then the report's fault road (ending in the
+// power-off after 0401).
 void TestFlowScreens::linkFaultRecordsTheTestOnce()
 {
+    QFETCH(QString, fault);
+    QFETCH(QString, code);
+    QFETCH(bool, powerOff);
     RoadBench bench;
     QVERIFY(bench.connectModule());
     const ImmCodeInfo card = bench.card(7, 85);
@@ -572,30 +588,33 @@ void TestFlowScreens::linkFaultRecordsTheTestOnce()
     session.patient.setPetName(QStringLiteral("Rex"));
     session.patient.setSpecies(QStringLiteral("狗"));
     session.dataFolder = QStringLiteral("./ImmTmpData/7#20260926/120000");
-    bench.module()->setSilent(true);
+    if (fault == "silent")
+        bench.module()->setSilent(true);
+    else
+        bench.module()->unplug();
     QByteArray recorded;
     QStringList seen;
     ModalDriver driver(20000);
     driver.expect("myMessageBoxtwo", [&](QWidget* box) {
         recorded = bench.recorded();
         seen << ModalDriver::texts(box).join('|');
-        UiTest::saveToGallery(box, "immune", "ImmCheckDialog_0401");
+        UiTest::saveToGallery(box, "immune", "ImmCheckDialog_" + code);
         ModalDriver::pressButton(box, yes("myMessageBoxtwo"));
     });
     // The report's fault road ends in the power-off; its screen is closed
     // here as the cut power would.
     driver.ignore("ImmCheckDialog").ignore("ImmCheckCancelDialog");
     driver.expect("ImmCheckResultDialog", [&](QWidget* report) {
-        if (!QTest::qWaitFor([&] { return bench.powerCuts > 0; }, 10000))
+        if (powerOff && !QTest::qWaitFor([&] { return bench.powerCuts > 0; }, 10000))
             qWarning() << "no power-off";
         report->close();
     });
     ImmCheckDialog screen(testFlow(), startedRun(session), nullptr);
     screen.show();
     QVERIFY2(driver.waitDone(20000), qPrintable(driver.failures().join('\n')));
-    QCOMPARE(bench.powerCuts, 1);
+    QCOMPARE(bench.powerCuts, powerOff ? 1 : 0);
     QCOMPARE(seen.size(), 1);
-    QVERIFY2(seen.at(0).contains("故障码：0401"), qPrintable(seen.at(0)));
+    QVERIFY2(seen.at(0).contains("故障码：" + code), qPrintable(seen.at(0)));
     const QByteArray expected = "age=-1\nchkdate=1790000000\nid=\nmachineid=" +
                                 ImmuneComdata::Instance()->machineId.get().toUtf8();
     QVERIFY2(recorded.startsWith(expected), recorded.constData());
