@@ -195,12 +195,64 @@ class DownloadServer:
         self.server.server_close()
 
 
-def tracer(path, count):
-    """strace killing the app at its count-th write to path."""
-    calls = "write,pwrite64,writev,ftruncate"
-    # (-P misses descriptors under --seccomp-bpf: every call is stopped.)
-    return ("strace", "-f", "-qq", "-o", "/dev/null", "-P", path,
-            "-e", "trace=" + calls, "-e", "inject=%s:signal=KILL:when=%d" % (calls, count))
+WRITES = "write,pwrite64,writev,ftruncate"
+TRACED_WRITE = re.compile(r"^\d+ +(%s)\(" % WRITES.replace(",", "|"), re.M)
+CUT_SHIM = os.environ.get("ANALYZER_POWERCUT_SHIM", "")
+if not os.path.exists(CUT_SHIM):
+    CUT_SHIM = ""
+# The name of the temporary a file replaced whole is written under (QSaveFile's).
+TEMPORARY = re.compile(r"^(.+)\.[A-Za-z0-9]{6}$")
+
+
+class Tracer:
+    """The app cut as it enters its count-th write to a file, by the file's
+    name or descriptor (strace), or its count-th rename onto the file, where
+    a file replaced whole goes in force (the preloaded cut shim); each
+    leaves a log that tells which came, and how often the file was touched."""
+
+    def __init__(self, path, count, folder):
+        self.path, self.count = path, count
+        self.trace = os.path.join(folder, "cut-trace")
+        self.note = os.path.join(folder, "cut-note")
+        for log in (self.trace, self.note):
+            if os.path.exists(log):
+                os.remove(log)
+
+    def command(self):
+        preload = ":".join(p for p in (CUT_SHIM, os.environ.get("LD_PRELOAD")) if p)
+        environment = ["LD_PRELOAD=" + preload, "ANALYZER_CUT_RENAME=" + self.path,
+                       "ANALYZER_CUT_COUNT=%d" % self.count, "ANALYZER_CUT_NOTE=" + self.note]
+        if os.environ.get("ASAN_OPTIONS"):
+            # The shim is loaded ahead of the sanitizer's runtime.
+            environment.append("ASAN_OPTIONS=%s:verify_asan_link_order=0" %
+                               os.environ["ASAN_OPTIONS"])
+        command = ("env", *environment) if CUT_SHIM else ()
+        if not shutil.which("strace"):
+            return command
+        # (-P misses descriptors under --seccomp-bpf: every call is stopped.)
+        return command + ("strace", "-f", "-qq", "-o", self.trace, "-P", self.path,
+                          "-e", "trace=" + WRITES,
+                          "-e", "inject=%s:signal=KILL:when=%d" % (WRITES, self.count))
+
+    def read(self, path):
+        try:
+            with open(path, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
+    def landed(self, target):
+        """Where the cut fell, or None when neither the write nor the rename
+        it waited for came; and what the file saw."""
+        trace, note = self.read(self.trace), self.read(self.note)
+        writes, renames = len(TRACED_WRITE.findall(trace)), note.count("rename ")
+        seen = "%d writes to it and %d renames onto it" % (writes, renames)
+        if "cut\n" in note:
+            return "rename %d onto %s" % (self.count, target), seen
+        # A call cut on its way in never returns: strace logs it without a result.
+        if re.search(r"^\d+ +(%s)\(.*= \?$" % WRITES.replace(",", "|"), trace, re.M):
+            return "write %d of %s" % (self.count, target), seen
+        return None, seen
 
 
 def children(pid):
@@ -233,6 +285,8 @@ class Cuts:
         self.sound = 0       # the sound setting the next save switches from
         self.staged = 0      # updates staged so far
         self.wrapper = ()    # the tracer the app runs under
+        self.set_on_a_file = 0   # cuts set on a file's write or rename
+        self.landed = 0          # of them, those that fell there
         self.seeds = []
         self.roads = {}      # cuts per road
         self.marks = []      # the tests a cut left marked
@@ -294,20 +348,25 @@ class Cuts:
         seconds chosen by `seed`; then checks what it left and starts again."""
         chance = random.Random(seed)
         at = chance.uniform(0, window)
-        # Half the cuts fall on a write: the app runs under strace, which
-        # kills it as it enters its n-th write or truncation of one of the
-        # files the road changes, by its name or descriptor. A file rewritten
-        # in place is so cut half-way; one replaced through a temporary file
-        # is never written under its own name, and its road runs to the end.
+        # Half the cuts fall on a file the road changes: the app is killed
+        # as it enters its n-th write or truncation of the file (by its name
+        # or descriptor) or its n-th rename onto it. A file rewritten in
+        # place is so cut half-way; one replaced through a temporary file is
+        # cut as its new content goes in force, and leaves the temporary.
+        # When the road touches the file fewer times, it runs to its end and
+        # the cut falls after it, as the context then says.
         arm = getattr(road, "arm", None)
-        traced = chance.random() < 0.5 and shutil.which("strace") and not arm
+        traced = chance.random() < 0.5 and (shutil.which("strace") or CUT_SHIM) and not arm
         target = chance.choice(road.files) if traced else None
         count = chance.randint(1, 3)
         prepare = getattr(road, "prepare", None)
         # A road that starts from a running app gets one that runs traced.
         restart = bool(target) and not prepare
+        tracer = None
         if target:
-            self.wrapper = tracer(os.path.join(self.instrument.root, target), count)
+            tracer = Tracer(os.path.join(self.instrument.root, target), count,
+                            self.instrument.root)
+            self.wrapper = tracer.command()
             at = window + 60
         if restart:
             self.walk.stop_app()
@@ -339,7 +398,11 @@ class Cuts:
             moment = "%.3f s after the download's answer, %s" % (
                 self.cut_delay, "stored" if taken else "not stored")
         elif target:
-            moment = "write %d of %s" % (count, target)
+            landed, seen = tracer.landed(target)
+            self.set_on_a_file += 1
+            self.landed += 1 if landed else 0
+            moment = "%s (%s)" % (landed, seen) if landed else (
+                "the end of the road: it made %s, and the cut waited for call %d" % (seen, count))
         else:
             moment = "%.2f s of %.1f" % (at, window)
         context = "seed %d, road %s, cut at %s (%s)" % (
@@ -349,11 +412,14 @@ class Cuts:
         began = self.marks_logged()[RUN_BEGAN] > logged_before[RUN_BEGAN]
         stored = len(self.rows()) > len(rows_before)
         self.restart_sim()
+        restarted = time.time()
         try:
             self.start()
         except AssertionError:
             raise AssertionError("no home screen after the cut: " + context)
         self.test.assertEqual(self.integrity(), "ok", context)
+        self.test.assertEqual(self.stale_temporaries(restarted), [],
+                              "temporaries outlived the start: " + context)
         self.check_marks(logged_before, marked, began, stored, context)
         self.seeds.append(seed)
         self.roads[road.__name__] = self.roads.get(road.__name__, 0) + 1
@@ -368,6 +434,24 @@ class Cuts:
                 for child in children(app.pid):
                     os.kill(child, signal.SIGKILL)
             app.send_signal(signal.SIGKILL)
+
+    def stale_temporaries(self, started):
+        """The temporaries of the files the cut must keep whole that are
+        older than the start at `started` (a time): a cut at a rename leaves one, and the
+        start removes it."""
+        folders = {os.path.dirname(self.instrument.app_path(name))
+                   for name in JSON_FILES + INI_FILES}
+        folders |= {os.path.dirname(self.instrument.sys_path(target))
+                    for target in STAGED_FILES.values()}
+        stale = []
+        for folder in filter(os.path.isdir, folders):
+            names = set(os.listdir(folder))
+            for name in names:
+                match = TEMPORARY.match(name)
+                path = os.path.join(folder, name)
+                if match and match.group(1) in names and os.path.getmtime(path) < started:
+                    stale.append(path)
+        return sorted(stale)
 
     def marked(self):
         """The disc the mark of a test in progress names, or None."""
@@ -576,7 +660,8 @@ class PowerCuts(unittest.TestCase):
                 road(cuts)
                 durations[road] = time.monotonic() - started
             cuts.cut(seed, road, durations[road])
-        figures.append((len(cuts.seeds), cuts.roads, len(cuts.marks)))
+        figures.append((len(cuts.seeds), cuts.roads, len(cuts.marks), cuts.set_on_a_file,
+                        cuts.landed))
 
     def test_cuts_at_seeded_moments_leave_everything_whole(self):
         seeds = list(range(FIRST_SEED, FIRST_SEED + KILLS))
@@ -598,12 +683,14 @@ class PowerCuts(unittest.TestCase):
         for thread in threads:
             thread.join()
         per_road = {}
-        for _, roads, _ in figures:
+        for _, roads, *_ in figures:
             for name, count in roads.items():
                 per_road[name] = per_road.get(name, 0) + count
-        sys.stderr.write("power cuts: %d of %d in %.0f s, %d tests left marked; %s\n" %
+        sys.stderr.write("power cuts: %d of %d in %.0f s, %d tests left marked, %d of %d set "
+                         "on a file's write or rename fell there; %s\n" %
                          (sum(f[0] for f in figures), len(seeds), time.monotonic() - started,
-                          sum(f[2] for f in figures),
+                          sum(f[2] for f in figures), sum(f[4] for f in figures),
+                          sum(f[3] for f in figures),
                           ", ".join("%s %d" % item for item in sorted(per_road.items()))))
         if failures:
             raise failures[0]
