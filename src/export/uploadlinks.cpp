@@ -37,6 +37,16 @@ UploadLinks::UploadLinks(QObject* parent) : QObject(parent)
     SocketThread* lis = SocketThread::Instance();
     connect(lis, &SocketThread::receiveright, this, &UploadLinks::lisAcknowledged);
     connect(lis, &SocketThread::receiveerror, this, &UploadLinks::lisRefused);
+    // Queued: a cable closed on this thread ends the wait after its close.
+    connect(
+        pcconnect::Instance(), &pcconnect::recordsSent, this,
+        [this](quint64 upload, bool written) {
+            if (upload != m_cableUpload)
+                return;
+            m_cableUpload = 0;
+            emit cableSent(written);
+        },
+        Qt::QueuedConnection);
     connect(&LinkManager::instance(), &LinkManager::linkError, this,
             [this](LinkManager::Role role) { emit linkFailed(role); });
     if (VX_TcpClientModule* hub = hubClient()) {
@@ -71,9 +81,20 @@ bool UploadLinks::hubConnected()
     return hub && hub->getClientIsConnect();
 }
 
-bool UploadLinks::sendToCable(const AnalyzeResult& record, int recordType)
+QVector<QByteArray> UploadLinks::cableMessages(const AnalyzeResult& record, int recordType)
 {
-    return sendOn(ResultDispatcher::Link::Cable, record, recordType);
+    QVector<QByteArray> messages;
+    const auto framed = ResultDispatcher::messagesFor(storedKind(recordType),
+                                                      ResultDispatcher::Link::Cable, record);
+    for (const ResultDispatcher::Framed& message : framed)
+        messages << message.bytes;
+    return messages;
+}
+
+bool UploadLinks::sendToCable(const QVector<QByteArray>& messages)
+{
+    m_cableUpload = pcconnect::Instance()->sendRecords(messages);
+    return m_cableUpload != 0;
 }
 
 bool UploadLinks::sendToCloud(const AnalyzeResult& record, int recordType)

@@ -25,14 +25,22 @@ public:
     static bool lisConnected();
     static bool hubConnected();
 
+    // The record's messages as the cable's peer reads them.
+    static QVector<QByteArray> cableMessages(const AnalyzeResult& record, int recordType);
+    // Hands the messages to the cable as one upload and returns at once;
+    // cableSent follows once every one is written, or the upload ended
+    // without. False, and nothing follows, when the cable is not open.
+    bool sendToCable(const QVector<QByteArray>& messages);
     // Each is true when the link took the record; the cloud has nothing to
     // take for a record type other than biochemistry and immune.
-    static bool sendToCable(const AnalyzeResult& record, int recordType);
     static bool sendToCloud(const AnalyzeResult& record, int recordType);
     static bool sendToLis(const AnalyzeResult& record, int recordType);
     static bool sendToHub(const AnalyzeResult& record, int recordType);
 
 signals:
+    // `written` false: the cable went, or took a message only in part,
+    // before the last one was written (the link's error() says how far).
+    void cableSent(bool written);
     void cloudAcknowledged();
     void lisAcknowledged();
     void lisRefused();
@@ -41,4 +49,7 @@ signals:
     // A link a screen may be waiting on reported an error (logged already):
     // the acknowledgement it waits for will not come.
     void linkFailed(LinkManager::Role role);
+
+private:
+    quint64 m_cableUpload = 0; // the upload cableSent is awaited for
 };

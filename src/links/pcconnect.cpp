@@ -397,15 +397,22 @@ void pcconnect::tellEnded(const QVector<WholeTransfer>& ended)
 {
     for (const WholeTransfer& whole : ended) {
         const bool all = !whole.failed && whole.written == whole.handed;
-        if (!all && !whole.built)
-            emit error(QStringLiteral("PC cable closed before the transfer of every record "
-                                      "began: none of it was sent"));
+        const bool every = whole.records == kEveryRecord;
+        const QString what = every ? QStringLiteral("the transfer of every record")
+                                   : QStringLiteral("an upload of records");
+        if (!all && !whole.built && every)
+            emit error(
+                QStringLiteral("PC cable closed before %1 began: none of it was sent").arg(what));
         else if (!all)
-            emit error(QStringLiteral("PC cable lost during the transfer of every record: "
-                                      "%1 of %2 records written, the rest not sent")
+            emit error(QStringLiteral("PC cable lost during %1: %2 of %3 records written, the "
+                                      "rest not sent")
+                           .arg(what)
                            .arg(whole.written)
-                           .arg(whole.handed));
-        emit wholeSent(all);
+                           .arg(every ? whole.handed : whole.records));
+        if (every)
+            emit wholeSent(all);
+        else
+            emit recordsSent(whole.id, all);
     }
 }
 
@@ -526,23 +533,42 @@ bool pcconnect::refusedClosed(const char* transfer) const
 // the screen that asked instead of leaving it waiting.
 bool pcconnect::Sendwhole()
 {
-    quint64 id = 0;
-    {
-        QMutexLocker lock(&m_writeLock);
-        if (m_open) {
-            id = ++m_lastWhole;
-            m_wholes.append(WholeTransfer{id});
-        }
-    }
+    const quint64 id = keepTransfer(kEveryRecord);
     if (!id) {
         qWarning() << "PC cable not open: transfer of every record not sent";
         return false;
     }
-    onLinkThread([this, id] { runWhole(id); });
+    onLinkThread([this, id] { runTransfer(id, [this] { m_session.transferAll(); }); });
     return true;
 }
 
-void pcconnect::runWhole(quint64 id)
+quint64 pcconnect::sendRecords(const QVector<QByteArray>& blocks)
+{
+    const quint64 id = keepTransfer(int(blocks.size()));
+    if (!id) {
+        qWarning() << "PC cable not open:" << blocks.size() << "records not sent";
+        return 0;
+    }
+    onLinkThread([this, id, blocks] {
+        runTransfer(id, [this, &blocks] {
+            for (const QByteArray& block : blocks)
+                m_session.sendResultBlock(block);
+        });
+    });
+    return id;
+}
+
+quint64 pcconnect::keepTransfer(int records)
+{
+    QMutexLocker lock(&m_writeLock);
+    if (!m_open)
+        return 0;
+    const quint64 id = ++m_lastWhole;
+    m_wholes.append(WholeTransfer{id, records});
+    return id;
+}
+
+template <typename F> void pcconnect::runTransfer(quint64 id, F handOver)
 {
     {
         QMutexLocker lock(&m_writeLock);
@@ -550,7 +576,7 @@ void pcconnect::runWhole(quint64 id)
             return;
         m_building = id;
     }
-    m_session.transferAll();
+    handOver();
     QVector<WholeTransfer> ended;
     {
         QMutexLocker lock(&m_writeLock);

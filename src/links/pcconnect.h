@@ -88,6 +88,12 @@ public:
     // transfer at once: false, and logged. wholeSent() follows the transfer
     // Sendwhole() queued, once its last message is written or it ended.
     bool Sendwhole();
+    // The upload screens' records, from any thread: their framed result
+    // messages, each kept for the PC's refusal as sendMyCom()'s, queued the
+    // same way and followed as Sendwhole()'s transfer is: recordsSent()
+    // names the upload returned here once its last message is written or it
+    // ended. 0 (and logged) when the cable is not open.
+    quint64 sendRecords(const QVector<QByteArray>& blocks);
     bool sendRange(const QDate& from, const QDate& to);
     // The steps of a transfer, queued the same way: they fill and send the
     // session's record lists, which only the link's thread touches.
@@ -129,6 +135,8 @@ signals:
     // waited behind the pauses, or took one of them only in part. Then
     // error() names how many of its messages were written.
     void wholeSent(bool written);
+    // The same for the upload sendRecords() returned.
+    void recordsSent(quint64 upload, bool written);
 
 protected:
     void writeBytes(const QByteArray& bytes) override;
@@ -153,18 +161,24 @@ private:
     // Under the write lock: what still waited when the port went; the size
     // of what was no whole transfer's (the transfers end with the cable).
     qsizetype dropWaiting();
-    // The records menu's transfer of every record, from Sendwhole() until
-    // its last message is written or it ends without.
+    // A transfer followed until its last message is written or it ends
+    // without: the records menu's of every record (from Sendwhole()), or an
+    // upload screen's of its records (from sendRecords()).
     struct WholeTransfer
     {
         quint64 id = 0;
-        bool built = false; // every message was handed to the cable
+        int records = kEveryRecord; // an upload's number of records
+        bool built = false;         // every message was handed to the cable
         int handed = 0;
         int written = 0;
         bool failed = false;
     };
-    // On the link's thread: reads and hands over the transfer `id`.
-    void runWhole(quint64 id);
+    static constexpr int kEveryRecord = -1;
+    // Under the write lock, while the port is open: a new transfer kept; 0
+    // when the port is not open.
+    quint64 keepTransfer(int records);
+    // On the link's thread: hands over the messages of the transfer `id`.
+    template <typename F> void runTransfer(quint64 id, F handOver);
     // Under the write lock: the transfer not ended yet, or null.
     WholeTransfer* findWhole(quint64 id);
     // Under the write lock: a message of the transfer `id` went out.

@@ -221,6 +221,16 @@ ResultDispatcher::Framing ResultDispatcher::framingOf(Link link)
     return {[](Kind, const LinkInterface&) { return false; }, {}};
 }
 
+QVector<ResultDispatcher::Framed> ResultDispatcher::messagesFor(Kind kind, Link link,
+                                                                const AnalyzeResult& record)
+{
+    const Framing framing = framingOf(link);
+    if (!framing.frame)
+        return {};
+    const bool hl7 = link != Link::Cloud && hasHl7(kind);
+    return framing.frame({kind, record, hl7 ? hl7Of(kind, record, PatientGet()) : QByteArray()});
+}
+
 QVector<ResultDispatcher::Link> ResultDispatcher::dispatch(Kind kind, const AnalyzeResult& record,
                                                            const PatientGet& worklist) const
 {

@@ -107,6 +107,10 @@ public:
     // is never ready for one.
     static Framing framingOf(Link link);
 
+    // The messages `link`'s peer gets for the record, built here for a
+    // caller that hands them over and follows their writing itself.
+    static QVector<Framed> messagesFor(Kind kind, Link link, const AnalyzeResult& record);
+
     // Hands the record to every sink that is ready for it; the links that
     // took it (its messages are queued to them).
     QVector<Link> dispatch(Kind kind, const AnalyzeResult& record,

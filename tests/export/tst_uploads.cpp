@@ -5,6 +5,7 @@
 // and to the cloud through a broker and a Python cloud service that
 // acknowledges, with the consent asked first. Each road ends only on its own
 // acknowledgement.
+#include "../calc/messagecapture.h"
 #include "../cloud/pycloud.h"
 #include "peerprocess.h"
 #include "storedrecords.h"
@@ -17,7 +18,9 @@
 #include "export/ui/outputselectdialog.h"
 #include "export/ui/uploadselectdialog.h"
 #include "links/lissettings.h"
+#include "links/mllpframe.h"
 #include "links/vx_tcpclientmodule.h"
+#include "platform/termiosport.h"
 #include "settings/consent.h"
 #include "sim/simnetwork.h"
 #include "sim/simpccable.h"
@@ -157,6 +160,8 @@ class TstUploads : public QObject
 
 private slots:
     void cable();
+    void cableUploadEndsWithItsWrite_data();
+    void cableUploadEndsWithItsWrite();
     void lanHub();
     void lanHubSilentAndRefusing();
     void singleResultRefusedByTheHub();
@@ -196,6 +201,79 @@ void TstUploads::cable()
     immuneRecord.dialog->uploadCOM();
     QVERIFY(drive(driver));
     QVERIFY_PEER(pc);
+}
+
+void TstUploads::cableUploadEndsWithItsWrite_data()
+{
+    QTest::addColumn<bool>("search");
+    QTest::addColumn<bool>("lost");
+    QTest::newRow("one record, written") << false << false;
+    QTest::newRow("one record, cable lost") << false << true;
+    QTest::newRow("a search, written") << true << false;
+    QTest::newRow("a search, cable lost") << true << true;
+}
+
+// The cable takes the upload's records behind what it was given before, with
+// the PC's pause after each message. The box says sent only once the last
+// is written; a cable lost before that says it is missing, and the log how
+// far the upload came.
+void TstUploads::cableUploadEndsWithItsWrite()
+{
+    QFETCH(bool, search);
+    QFETCH(bool, lost);
+    Bench bench(1);
+    SimPcCable adapter(&bench.peripherals.usb);
+    QVERIFY(adapter.start() && adapter.plug());
+    pcconnect* cable = pcconnect::Instance();
+    QVERIFY(cable->StartComm(adapter.tty()));
+    TermiosPort pc;
+    QVERIFY(pc.open(adapter.pcPort(), 115200));
+    constexpr int kAhead = 40;
+    for (int i = 0; i < kAhead; ++i)
+        cable->send(MllpFrame::frame("MSH|^~\\&|ahead"), LinkInterface::Purpose::Message);
+    Single single(numbered("P-1", 1), 1);
+    UploadSelectDialog dialog({numbered("P-1", 1), numbered("P-2", 2), numbered("P-3", 0)}, 1);
+    dialog.show();
+    const int records = search ? 2 : 1;
+    QByteArray read;
+    MessageCapture log;
+    const QString told = lost ? (search ? batch("没有连接数据线!") : output("没有连接数据线!"))
+                              : pcconnect::sentText();
+    // What had reached the PC when the box came; the last message may still
+    // be on its way through the adapter.
+    int readAtTheBox = -1;
+    ModalDriver driver(15000);
+    driver.ignore("PleaseWaitWidget");
+    driver.expect("myMessageBox", [&](QWidget* box) {
+        for (QByteArray more = pc.read(); !more.isEmpty(); more = pc.read())
+            read += more;
+        readAtTheBox = int(read.count(MllpFrame::kEnd));
+        const QStringList texts = ModalDriver::texts(box);
+        if (!texts.contains(told))
+            QTest::qFail(qPrintable("message " + texts.join('|') + ", expected " + told), __FILE__,
+                         __LINE__);
+        ModalDriver::pressButton(box, yes());
+    });
+    if (search)
+        dialog.uploadCOM();
+    else
+        single.dialog->uploadCOM();
+    if (lost)
+        QVERIFY(cable->CloseComm());
+    QVERIFY(drive(driver));
+    if (lost) {
+        const QStringList cableLines = log.lines(QtWarningMsg).filter("upload of records");
+        QCOMPARE(cableLines.size(), 1);
+        QVERIFY2(QRegularExpression(QString("PC cable lost during an upload of records: \\d+ of "
+                                            "%1 records written, the rest not sent$")
+                                        .arg(records))
+                     .match(cableLines.first())
+                     .hasMatch(),
+                 qPrintable(cableLines.first()));
+    } else {
+        QVERIFY2(readAtTheBox >= kAhead + records - 1, qPrintable(QString::number(readAtTheBox)));
+        WAIT_VERIFY((read += pc.read()).count(MllpFrame::kEnd) == kAhead + records);
+    }
 }
 
 void TstUploads::lanHub()

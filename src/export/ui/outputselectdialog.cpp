@@ -45,7 +45,8 @@ OutputSelectDialog::OutputSelectDialog(QStringList& lines, QStringList& itemLine
     pushButton_right = VXLPushButton::formButton(this, "pushButton_right", {243, 4, 112, 63});
     InitDialog();
     connect(pushButton_back, &VXLPushButton::clicked, this, &QDialog::close);
-    auto* links = new UploadLinks(this);
+    auto* links = m_links = new UploadLinks(this);
+    connect(links, &UploadLinks::cableSent, this, &OutputSelectDialog::cableSent);
     connect(links, &UploadLinks::cloudAcknowledged, this, &OutputSelectDialog::cloudAcknowledged);
     connect(ackTimer, &QTimer::timeout, this, &OutputSelectDialog::Timeout);
     connect(links, &UploadLinks::lisAcknowledged, this, &OutputSelectDialog::lisAcknowledged);
@@ -241,9 +242,18 @@ void OutputSelectDialog::uploadCOM()
         return;
     }
     startBusy();
-    UploadLinks::sendToCable(record, recordType);
+    m_awaited = Cable;
+    if (!m_links->sendToCable(UploadLinks::cableMessages(record, recordType)))
+        cableSent(false);
+}
+
+void OutputSelectDialog::cableSent(bool written)
+{
+    if (m_awaited != Cable)
+        return;
+    m_awaited = -1;
     endBusy();
-    if (UploadRoads::tell(UploadLinks::cableSentText()))
+    if (UploadRoads::tell(written ? UploadLinks::cableSentText() : tr("没有连接数据线!")))
         close();
 }
 

@@ -11,6 +11,7 @@
 #include <QVector>
 
 class PleaseWaitWidget;
+class UploadLinks;
 class QGridLayout;
 class QTimer;
 class VXLPushButton;
@@ -25,7 +26,8 @@ struct Struct_OutputSelectButtonInfo
 // languages 1 and 2 with the A4 printer present, else the thermal receipt),
 // or send it over the serial cable, to the cloud, the LIS or the LAN hub.
 // The choices stand four to a page. An upload waits up to 10 s for the
-// acknowledgement of the road it took; the cable has none.
+// acknowledgement of the road it took; the cable has none, and its upload
+// ends once the record is written or the cable is lost.
 class OutputSelectDialog : public BaseStyleDialog
 {
     Q_OBJECT
@@ -84,6 +86,7 @@ private slots:
     void lisAcknowledged();
     void hubAcknowledged();
     void hubRefused();
+    void cableSent(bool written);
 
 private:
     void InitDialog();
@@ -110,6 +113,7 @@ private:
     QVector<Struct_OutputSelectButtonInfo> buttonInfos;
     QVector<VXLPushButton*> choiceButtons;
     int pageIndex = 0;
+    UploadLinks* m_links = nullptr;
     // The road whose acknowledgement ends the wait; -1 for none.
     int m_awaited = -1;
     int m_resends = 0;

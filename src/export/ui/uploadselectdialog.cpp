@@ -50,7 +50,8 @@ UploadSelectDialog::UploadSelectDialog(RecordPages pages, int type, QWidget* par
     connect(pushButton_InHubUpload, &VXLPushButton::clicked, this,
             &UploadSelectDialog::slot_uploadToLan);
     InitDialog();
-    auto* links = new UploadLinks(this);
+    auto* links = m_links = new UploadLinks(this);
+    connect(links, &UploadLinks::cableSent, this, &UploadSelectDialog::cableSent);
     connect(links, &UploadLinks::cloudAcknowledged, this, &UploadSelectDialog::ResultSuccess);
     connect(ackTimer, &QTimer::timeout, this, &UploadSelectDialog::Timeout);
     connect(links, &UploadLinks::lisAcknowledged, this, &UploadSelectDialog::TcpResultSuccess);
@@ -110,19 +111,30 @@ void UploadSelectDialog::uploadCOM()
         return;
     }
     startBusy();
+    m_road = Cable;
+    QVector<QByteArray> messages;
     QVector<AnalyzeResult> page = records;
     int next = m_next;
     while (!page.isEmpty()) {
         for (const AnalyzeResult& record : std::as_const(page)) {
             if (isNormalResult(record))
-                UploadLinks::sendToCable(record, recordType);
+                messages += UploadLinks::cableMessages(record, recordType);
         }
         page = m_pages(next);
         next += page.size();
     }
+    if (!m_links->sendToCable(messages))
+        cableSent(false);
+}
+
+void UploadSelectDialog::cableSent(bool written)
+{
+    if (m_road != Cable)
+        return;
+    m_road = None;
     UploadRoads::closeBusy(waitWidget);
     pushButton_back->show();
-    if (UploadRoads::tell(UploadLinks::cableSentText()))
+    if (UploadRoads::tell(written ? UploadLinks::cableSentText() : tr("没有连接数据线!")))
         close();
 }
 

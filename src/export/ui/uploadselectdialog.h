@@ -11,14 +11,14 @@
 
 class PleaseWaitWidget;
 class QTimer;
+class UploadLinks;
 class VXLPushButton;
 
 // Sends the records of a search to one link: all at once over the serial
-// cable, or one after another to the cloud, the LIS or the LAN hub, each
-// after the acknowledgement of the one before (10 s each at most). Only
-// normal results (`valid` 0 or 1) are sent; the cloud road also passes over
-// records already uploaded. The records come a page at a time, so a search
-// over years of results is never held whole.
+// cable (told sent once the last is written), or one after another to the cloud, the LIS or the LAN
+// hub, each after the acknowledgement of the one before (10 s each at most). Only normal results
+// (`valid` 0 or 1) are sent; the cloud road also passes over records already uploaded. The records
+// come a page at a time, so a search over years of results is never held whole.
 class UploadSelectDialog : public BaseStyleDialog
 {
     Q_OBJECT
@@ -60,6 +60,7 @@ private:
     enum Road
     {
         None,
+        Cable,
         Cloud,
         Lis,
         Lan,
@@ -77,6 +78,7 @@ private:
     void sendCurrent();
     void acknowledged(Road road);
     void resend(Road road);
+    void cableSent(bool written);
 
     VXLPushButton* pushButton_back;
     VXLPushButton* pushButton_COM;
@@ -87,6 +89,7 @@ private:
     QVector<AnalyzeResult> records;
     int m_next = 0; // the first record of the pages not yet taken
     int recordType;
+    UploadLinks* m_links = nullptr;
     QTimer* ackTimer;
     QPointer<PleaseWaitWidget> waitWidget;
     QString backText;
