@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kStartMs = 1;
 constexpr int kFirstJoinMs = 100;
 constexpr int kCellularType = 1;
 constexpr int kWifiType = 0;
@@ -135,10 +134,15 @@ QMqttInstance* NetworkManager::cloud()
     return QMqttInstance::Instance();
 }
 
+// Each manager's thread runs from the moment it is made, and what reaches
+// it from the other (a Wi-Fi manager giving up dials) is queued there
+// while start-up still holds the GUI thread: the set-up goes onto the
+// manager's own thread first, so that nothing finds it not set up. A
+// timer of the GUI thread would wait for start-up to end.
 void NetworkManager::start()
 {
-    QTimer::singleShot(kStartMs, wifi(), SLOT(Init()));
-    QTimer::singleShot(kStartMs, cellular(), SLOT(Init()));
+    QMetaObject::invokeMethod(wifi(), "Init", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(cellular(), "Init", Qt::QueuedConnection);
     if (InterfaceLanguage::current() == InterfaceLanguage::CH && modemRecognised())
         QTimer::singleShot(kFirstJoinMs, cellular(), SLOT(ConnectTo3G()));
     else if (getWifiCount() > 0)

@@ -3,12 +3,16 @@
 // what the network manager then asks of the other.
 #include "netfixture.h"
 
+#include "../calc/messagecapture.h"
+
 #include "cloud/networkmanager.h"
 #include "config/wifipasswd.h"
 
 #include "threadspy.h"
 #include "waituntil.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QTimer>
 
 class TestNetworkManager : public QObject
@@ -45,6 +49,28 @@ private slots:
         NetFixture::on(cellular, [] {});
         QCOMPARE(WiFiConfig::peek(), nullptr);
         QVERIFY(f.requests("SCAN").isEmpty());
+    }
+
+    // The managers run on their threads from the moment they are made, while
+    // start-up still holds the GUI thread: a hand-over that reaches the
+    // cellular manager then (a Wi-Fi manager giving up, on its own thread)
+    // finds it set up, and dials.
+    void startSetsTheManagersUpOnTheirOwnThreads()
+    {
+        QVERIFY(f.modem()->plug(SimModem::Model::ZteMF210, {0, 1, 2}));
+        f.modem()->setDialOutcome(SimModem::Dial::Silence);
+        MessageCapture log;
+        NetworkManager::start();
+        QMetaObject::invokeMethod(NetworkManager::cellular(), "MannualConnect3G",
+                                  Qt::QueuedConnection);
+        // The GUI thread stays busy: nothing it has timed runs meanwhile.
+        const QDeadlineTimer deadline(TestWait::boundMs());
+        while (NetFixture::journal("/mnt/disk/pppd").isEmpty() &&
+               log.all().filter("process is not defined").isEmpty() && !deadline.hasExpired())
+            QThread::msleep(5);
+        QCOMPARE(NetFixture::journal("/mnt/disk/pppd"),
+                 QStringList{"/mnt/disk/pppd call wcdma-ttyusb2"});
+        QCOMPARE(log.all().filter("process is not defined"), QStringList());
     }
 
     // Wi-Fi that finds none of its saved networks hands over to the cellular
