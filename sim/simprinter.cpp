@@ -61,8 +61,12 @@ QByteArray SimPrinter::encodingOfTable(int table)
 
 QList<SimPrinter::Line> SimPrinter::lines() const
 {
+    // A list of its own, not a share of the printing thread's: that thread
+    // would grow a list no one else shares in place, and Qt tells it so from
+    // a share count it reads without ordering, while this thread still reads
+    // the elements of its share.
     QMutexLocker lock(&m_linesMutex);
-    return m_lines;
+    return QList<Line>(m_lines.cbegin(), m_lines.cend());
 }
 
 QStringList SimPrinter::textLines() const
