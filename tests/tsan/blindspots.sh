@@ -2,7 +2,7 @@
 # Runs the planted races under the options of tools/run-tests --tsan (its
 # TSAN_OPTIONS and preloaded qtsync), with the reports kept apart from the
 # run's: each planted race must be reported once, naming its function, and
-# the queued hand-off must not be.
+# no hand-off may be.
 set -euo pipefail
 program=$1
 case "${LD_PRELOAD:-}" in
@@ -15,14 +15,14 @@ trap 'rm -rf "$work"' EXIT
 TSAN_OPTIONS="${TSAN_OPTIONS:-}:log_path=$work/report:exitcode=0" "$program"
 cat "$work"/report.* >"$work/all" 2>/dev/null || true
 status=0
-for planted in writeInCreateBody writeInAsyncTask writeAfterEmitting; do
+for planted in writeInCreateBody writeInAsyncTask writeAfterEmitting readBeforeDelete; do
     grep -q "^    #0 .*$planted" "$work/all" || { echo "not reported: $planted" >&2; status=1; }
 done
-if grep -q "readInQueuedSlot\|writeBeforeQueuedSignal" "$work/all"; then
-    echo "the queued signal's hand-off was reported as a race" >&2
+if grep -q "readInQueuedSlot\|writeBeforeQueuedSignal\|readArgumentInQueuedSlot\|Receiver::take\|Receiver::\*\|slotObjectEndsOnTheSendersThread\|argumentsHandedOver" "$work/all"; then
+    echo "a queued signal's hand-off was reported as a race" >&2
     status=1
 fi
 races=$(grep -c "^WARNING: ThreadSanitizer:" "$work/all" || true)
-[ "$races" -eq 3 ] || { echo "$races reports, not the 3 planted" >&2; status=1; }
+[ "$races" -eq 4 ] || { echo "$races reports, not the 4 planted" >&2; status=1; }
 [ "$status" -eq 0 ] || cat "$work/all" >&2
 exit $status

@@ -1,7 +1,7 @@
 // Races planted where the thread-sanitizer run once could not see them, and
-// one hand-off it must not take for a race. tsan_blindspots runs this under
-// the run's own options and fails unless each planted race is reported and
-// the hand-off is not.
+// hand-offs it must not take for races. tsan_blindspots runs this under the
+// run's own options and fails unless each planted race is reported and no
+// hand-off is.
 
 #include <QCoreApplication>
 #include <QObject>
@@ -16,6 +16,9 @@ int g_createBody = 0;
 int g_asyncTask = 0;
 int g_emitters = 0;
 int g_handed = 0;
+int* g_deleted = nullptr;
+// What the reads read, so that no read is optimised away.
+volatile int g_sink = 0;
 
 namespace {
 
@@ -53,11 +56,47 @@ __attribute__((noinline)) int readInQueuedSlot()
     return g_handed;
 }
 
+__attribute__((noinline)) int readBeforeDelete()
+{
+    return *g_deleted;
+}
+__attribute__((noinline)) void deleteAfterRead()
+{
+    delete g_deleted;
+}
+
+// A queued call's argument: copied by code of this program, not of Qt.
+struct Payload
+{
+    int values[8];
+};
+
+__attribute__((noinline)) int readArgumentInQueuedSlot(const Payload& payload)
+{
+    return payload.values[0] + payload.values[7];
+}
+
 class Emitter : public QObject
 {
     Q_OBJECT
 signals:
     void changed();
+    void carried(Payload payload);
+};
+
+// Its slot tells the sender's thread, by a flag that orders nothing, once
+// the call's event is gone: from an event of its own, delivered after.
+class Receiver : public QObject
+{
+    Q_OBJECT
+public:
+    std::atomic<bool> delivered{false};
+    __attribute__((noinline)) void take()
+    {
+        QMetaObject::invokeMethod(
+            this, [this] { delivered.store(true, std::memory_order_relaxed); },
+            Qt::QueuedConnection);
+    }
 };
 
 // A QThread::create body runs inside the standard library's call_once.
@@ -101,6 +140,23 @@ void raceBetweenEmitters()
     second->wait();
 }
 
+// The delete is a write: hidden behind a hook that forwards it, it would be
+// the hook's, and the hook's library is not counted.
+void raceOnDelete()
+{
+    g_deleted = new int(1);
+    std::atomic<bool> read{false};
+    std::unique_ptr<QThread> reader(QThread::create([&] {
+        g_sink = readBeforeDelete();
+        read.store(true, std::memory_order_relaxed);
+    }));
+    reader->start();
+    while (!read.load(std::memory_order_relaxed))
+        QThread::yieldCurrentThread();
+    deleteAfterRead();
+    reader->wait();
+}
+
 // A queued signal orders what its emitter did before it with the slot on
 // the receiver's thread: no report.
 void queuedHandOff(QCoreApplication& app)
@@ -123,6 +179,55 @@ void queuedHandOff(QCoreApplication& app)
     thread->wait();
 }
 
+// The copies Qt makes of a queued signal's arguments are the receiver's:
+// no report, though the emitter is still inside its emission (a later slot
+// waits for the queued one) when the receiver reads them.
+void argumentsHandedOver(QCoreApplication& app)
+{
+    Emitter emitter;
+    QObject receiver;
+    std::atomic<bool> read{false};
+    QObject::connect(
+        &emitter, &Emitter::carried, &receiver,
+        [&](Payload payload) {
+            g_sink = readArgumentInQueuedSlot(payload);
+            read.store(true, std::memory_order_relaxed);
+            app.quit();
+        },
+        Qt::QueuedConnection);
+    QObject::connect(&emitter, &Emitter::carried, [&read](Payload) {
+        while (!read.load(std::memory_order_relaxed))
+            QThread::yieldCurrentThread();
+    });
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        Payload payload{};
+        payload.values[7] = 7;
+        emit emitter.carried(payload);
+    }));
+    thread->start();
+    app.exec();
+    thread->wait();
+}
+
+// A connection's slot object, used by a call's delivery on the receiver's
+// thread, is deleted on the sender's when the sender ends after the call: Qt
+// orders the two with the object's reference count. No report.
+void slotObjectEndsOnTheSendersThread()
+{
+    Receiver receiver;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        auto sender = std::make_unique<Emitter>();
+        QObject::connect(sender.get(), &Emitter::changed, &receiver, &Receiver::take,
+                         Qt::QueuedConnection);
+        emit sender->changed();
+        while (!receiver.delivered.load(std::memory_order_relaxed))
+            QThread::yieldCurrentThread();
+    }));
+    thread->start();
+    while (!thread->wait(QDeadlineTimer(1)))
+        QCoreApplication::processEvents();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -131,7 +236,10 @@ int main(int argc, char** argv)
     raceInCreateBody();
     raceInAsyncTask();
     raceBetweenEmitters();
+    raceOnDelete();
     queuedHandOff(app);
+    argumentsHandedOver(app);
+    slotObjectEndsOnTheSendersThread();
     return 0;
 }
 

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaMethod>
+#include <QMetaType>
 #include <QMutex>
 #include <QObject>
 #include <QRecursiveMutex>
@@ -31,6 +32,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 // QtCore's hook for tools that watch signals (declared in its private headers).
 struct QSignalSpyCallbackSet
@@ -47,6 +49,8 @@ using Annotation = void (*)(void*);
 std::atomic<void (*)(void*)> realFree{nullptr};
 Annotation tsanAcquire = nullptr;
 Annotation tsanRelease = nullptr;
+void (*tsanIgnoreBegin)() = nullptr;
+void (*tsanIgnoreEnd)() = nullptr;
 void (*tsanMutexPreUnlock)(void*, unsigned) = nullptr;
 void (*tsanMutexPostUnlock)(void*, unsigned) = nullptr;
 void (*tsanMutexPreLock)(void*, unsigned) = nullptr;
@@ -74,19 +78,47 @@ template <typename Fn> Fn real(const char* symbol)
     return reinterpret_cast<Fn>(f);
 }
 
-// Where a QMetaCallEvent keeps its sender; checked at start-up against the
-// QtCore that is loaded, since the class is private.
+// Where a QMetaCallEvent keeps what it carries: its sender, the semaphore of
+// a blocking call, the slot object of a call to a functor or a member
+// function pointer, and its arguments (the copies Qt made of them, then
+// their types). The class is private: the layout is checked at start-up
+// against the QtCore that is loaded.
 constexpr std::size_t kMetaCallSenderOffset = 0x18;
+constexpr std::size_t kMetaCallSemaphoreOffset = 0x20;
+constexpr std::size_t kMetaCallSlotOffset = 0x28;
+constexpr std::size_t kMetaCallArgsOffset = 0x30;
+constexpr std::size_t kMetaCallArgCountOffset = 0x40;
+const void* metaCallVtable = nullptr;
+
+template <typename T> T& metaCallField(const QEvent* event, std::size_t offset)
+{
+    return *reinterpret_cast<T*>(reinterpret_cast<char*>(const_cast<QEvent*>(event)) + offset);
+}
+
+bool isMetaCall(const QEvent* event)
+{
+    return event->type() == QEvent::MetaCall && metaCallVtable &&
+           *reinterpret_cast<const void* const*>(event) == metaCallVtable;
+}
 
 const QObject* metaCallSender(const QEvent* event)
 {
-    if (event->type() != QEvent::MetaCall)
-        return nullptr;
-    return *reinterpret_cast<const QObject* const*>(reinterpret_cast<const char*>(event) +
-                                                    kMetaCallSenderOffset);
+    return isMetaCall(event) ? metaCallField<const QObject*>(event, kMetaCallSenderOffset)
+                             : nullptr;
 }
 
-bool senderOffsetHolds()
+// A slot object that takes the probe's reference and gives it back.
+struct ProbeSlot : QtPrivate::QSlotObjectBase
+{
+    static void impl(int which, QSlotObjectBase* self, QObject*, void**, bool*)
+    {
+        if (which == Destroy)
+            delete static_cast<ProbeSlot*>(self);
+    }
+    ProbeSlot() : QSlotObjectBase(&impl) {}
+};
+
+bool metaCallLayoutHolds()
 {
     using Ctor = void (*)(void*, void*, const QObject*, int, int);
     using Dtor = void (*)(void*);
@@ -95,13 +127,27 @@ bool senderOffsetHolds()
                "Qt_6_PRIVATE_API"));
     auto dtor =
         reinterpret_cast<Dtor>(dlvsym(RTLD_DEFAULT, "_ZN14QMetaCallEventD1Ev", "Qt_6_PRIVATE_API"));
-    if (!ctor || !dtor)
+    auto* vtable =
+        static_cast<const char*>(dlvsym(RTLD_DEFAULT, "_ZTV14QMetaCallEvent", "Qt_6_PRIVATE_API"));
+    if (!ctor || !dtor || !vtable)
         return false;
-    alignas(16) char event[256] = {};
-    const auto* probe = reinterpret_cast<const QObject*>(&event[200]);
-    ctor(event, nullptr, probe, 7, 0);
-    const bool holds = metaCallSender(reinterpret_cast<const QEvent*>(event)) == probe;
-    dtor(event);
+    // The object's pointer is to the vtable's first function, past the
+    // offset to the top and the type information.
+    metaCallVtable = vtable + 2 * sizeof(void*);
+    alignas(16) char buffer[256] = {};
+    auto* event = reinterpret_cast<const QEvent*>(buffer);
+    const auto* probe = reinterpret_cast<const QObject*>(&buffer[200]);
+    auto* slot = new ProbeSlot;
+    ctor(buffer, slot, probe, 7, 2);
+    void** args = metaCallField<void**>(event, kMetaCallArgsOffset);
+    const bool holds =
+        metaCallSender(event) == probe &&
+        metaCallField<QSemaphore*>(event, kMetaCallSemaphoreOffset) == nullptr &&
+        metaCallField<QtPrivate::QSlotObjectBase*>(event, kMetaCallSlotOffset) == slot &&
+        metaCallField<int>(event, kMetaCallArgCountOffset) == 2 && args > (void*)buffer &&
+        args < (void*)&buffer[200];
+    dtor(buffer);
+    slot->destroyIfLastRef();
     return holds;
 }
 
@@ -118,11 +164,49 @@ const void* emissionKey(const QObject* sender)
     return sender ? reinterpret_cast<const char*>(sender) + 1 : nullptr;
 }
 
+// A slot object's key (see operator delete below), apart from the keys of
+// objects and of emissions.
+const void* slotKey(const void* slot)
+{
+    return slot ? static_cast<const char*>(slot) + 2 : nullptr;
+}
+
+// The arguments of a queued call are the copies Qt made of the emitter's on
+// the emitter's thread, posted with the call: the receiver's from the post
+// on. The emitter may still be inside its emission (in a later slot) when
+// the receiver makes the call, so the emission's end comes too late to stand
+// for the post. The receiver takes copies of its own of those copies
+// instead, made, and the emitter's dropped, while the sanitizer looks away:
+// the call's reads then meet no earlier access. A blocking call's arguments
+// are its caller's own, not copies, and stay.
+void handOverArguments(QEvent* event)
+{
+    if (!tsanIgnoreBegin || !isMetaCall(event) ||
+        metaCallField<QSemaphore*>(event, kMetaCallSemaphoreOffset))
+        return;
+    void** args = metaCallField<void**>(event, kMetaCallArgsOffset);
+    const int count = metaCallField<int>(event, kMetaCallArgCountOffset);
+    if (!args || count < 2)
+        return;
+    auto* types = reinterpret_cast<QMetaType*>(args + count);
+    tsanIgnoreBegin();
+    for (int n = 1; n < count; ++n) {
+        if (!args[n] || !types[n].isValid())
+            continue;
+        if (void* own = types[n].create(args[n])) {
+            types[n].destroy(args[n]);
+            args[n] = own;
+        }
+    }
+    tsanIgnoreEnd();
+}
+
 // Every event of every thread passes here before it is delivered: the receiver
 // takes what was released to it before the event was posted (and, for a
-// queued signal, what its sender's emitters did before they emitted), and
-// releases what its handler did to whoever waits on the call (a blocking
-// queued call's caller).
+// queued signal, what its sender's emitters did before they emitted) and the
+// call's arguments, and releases what its handler did to whoever waits on the
+// call (a blocking queued call's caller) and, under the slot object's key, to
+// whichever thread deletes the slot object.
 bool deliver(void** data)
 {
     if (t_passThrough) {
@@ -133,21 +217,25 @@ bool deliver(void** data)
     auto* event = static_cast<QEvent*>(data[1]);
     acquire(receiver);
     acquire(emissionKey(metaCallSender(event)));
+    handOverArguments(event);
+    const void* slot = isMetaCall(event)
+                           ? metaCallField<QtPrivate::QSlotObjectBase*>(event, kMetaCallSlotOffset)
+                           : nullptr;
     t_passThrough = true;
     *static_cast<bool*>(data[2]) = notifyInternal(receiver, event);
     t_passThrough = false;
     release(receiver);
+    release(slotKey(slot));
     return true;
 }
 
 // Qt posts a queued connection's call from inside QtCore, where the hooks
 // below cannot see it, in the middle of the emission: the emission's start
-// and its end stand for the post (the end, for the arguments Qt copied into
-// the call). Qt calls these for every emission, queued or not; only a queued
-// call's delivery and QThread::wait() take the release, and a release no one
-// takes orders nothing. No connection of this code blocks on its receiver
-// (Qt::BlockingQueuedConnection), so no emitter takes anything back from a
-// receiver.
+// and its end stand for the post (the arguments Qt copied into the call are
+// handed over apart, see handOverArguments). Qt calls these for every emission, queued or not; only
+// a queued call's delivery and QThread::wait() take the release, and a release no one takes orders
+// nothing. No connection of this code blocks on its receiver (Qt::BlockingQueuedConnection), so no
+// emitter takes anything back from a receiver.
 void signalBegin(QObject* sender, int, void**)
 {
     release(emissionKey(sender));
@@ -166,6 +254,9 @@ __attribute__((constructor)) void install()
                    std::memory_order_release);
     tsanAcquire = reinterpret_cast<Annotation>(dlsym(RTLD_DEFAULT, "__tsan_acquire"));
     tsanRelease = reinterpret_cast<Annotation>(dlsym(RTLD_DEFAULT, "__tsan_release"));
+    tsanIgnoreBegin =
+        reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "__tsan_ignore_thread_begin"));
+    tsanIgnoreEnd = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "__tsan_ignore_thread_end"));
     tsanMutexPreUnlock = reinterpret_cast<decltype(tsanMutexPreUnlock)>(
         dlsym(RTLD_DEFAULT, "__tsan_mutex_pre_unlock"));
     tsanMutexPostUnlock = reinterpret_cast<decltype(tsanMutexPostUnlock)>(
@@ -179,8 +270,8 @@ __attribute__((constructor)) void install()
         dlvsym(RTLD_DEFAULT, "_ZN9QInternal16registerCallbackENS_8CallbackEPFbPPvE", "Qt_6"));
     if (!tsanAcquire || !tsanRelease || !registerCallback)
         return;
-    if (!senderOffsetHolds()) {
-        std::fprintf(stderr, "qtsync: this QtCore keeps a queued call's sender elsewhere\n");
+    if (!metaCallLayoutHolds()) {
+        std::fprintf(stderr, "qtsync: this QtCore lays out a queued call otherwise\n");
         std::abort();
     }
     notifyInternal = real<Notify>("_ZN16QCoreApplication15notifyInternal2EP7QObjectP6QEvent");
@@ -304,6 +395,48 @@ extern "C" void free(void* memory)
         f(memory);
     // Before the constructor below has looked free() up (the loader's own
     // early allocations), the memory is kept.
+}
+
+// A call's slot object (a functor, a member function pointer) is shared by
+// its connection and by every queued call of it, each holding a reference
+// Qt counts inside QtCore; the last to let go deletes it. The receiver's
+// thread releases under the slot object's key once it has made a call
+// (deliver); whichever thread deletes the object afterwards (a sender that
+// disconnects or ends) takes that key here, just before the memory goes. A
+// key no one released takes nothing. The real operator delete is jumped to,
+// not called, so that the sanitizer counts the delete as its caller's (and a
+// Qt library's as the library's, see tsan.supp): tsan_plantedraces checks
+// that a delete is still seen.
+namespace {
+using SizedDelete = void (*)(void*, std::size_t) noexcept;
+using Delete = void (*)(void*) noexcept;
+std::atomic<SizedDelete> realSizedDelete{nullptr};
+std::atomic<Delete> realDelete{nullptr};
+
+template <typename Fn> Fn nextDefinition(std::atomic<Fn>& cache, const char* symbol)
+{
+    Fn f = cache.load(std::memory_order_acquire);
+    if (!f) {
+        f = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, symbol));
+        cache.store(f, std::memory_order_release);
+    }
+    return f;
+}
+} // namespace
+
+__attribute__((optimize("optimize-sibling-calls"))) void operator delete(void* memory,
+                                                                         std::size_t size) noexcept
+{
+    acquire(slotKey(memory));
+    if (SizedDelete f = nextDefinition(realSizedDelete, "_ZdlPvm"))
+        f(memory, size);
+}
+
+__attribute__((optimize("optimize-sibling-calls"))) void operator delete(void* memory) noexcept
+{
+    acquire(slotKey(memory));
+    if (Delete f = nextDefinition(realDelete, "_ZdlPv"))
+        f(memory);
 }
 
 // QMutex tells the sanitizer about itself from its inline functions (Qt's
