@@ -2,14 +2,16 @@
 //
 // Debian's Qt is not built with -fsanitize=thread, so the synchronisation that
 // happens inside it is invisible: a posted event, a queued call or a queued
-// signal reaching its receiver's thread, a blocking queued call returning to
-// its caller, a QThread that has finished when wait() returns, a
-// QWaitCondition unlocking its mutex while it waits, QRecursiveMutex and
-// QSemaphore. Without this file every value passed through one of them would
-// be reported as a race. Each hook below marks the same hand-off Qt's own
-// (uninstrumented) locks make, keyed by the object involved, and no other: a
-// race between two threads that Qt does not order (two threads emitting one
-// object's signals, say) is still reported. tests/tsan/ plants such races.
+// signal (and the copies of its arguments) reaching its receiver's thread, a
+// blocking queued call returning to its caller, a slot object deleted by
+// another thread after its calls, a QThread that has finished when wait()
+// returns, a QWaitCondition unlocking its mutex while it waits,
+// QRecursiveMutex and QSemaphore. Without this file every value passed
+// through one of them would be reported as a race. Each hook below marks the
+// same hand-off Qt's own (uninstrumented) locks make, keyed by the object
+// involved, and no other: a race between two threads that Qt does not order
+// (two threads emitting one object's signals, say) is still reported.
+// tests/tsan/ plants such races.
 //
 // tools/run-tests --tsan builds this without instrumentation and preloads it
 // into every process of the run. It does nothing in a process without the
