@@ -129,7 +129,8 @@ void ResultList::addSource(const char* table, const char* columns, const SqlCond
                 << QStringLiteral("(errcode & ?) <> 0");
         values << qint64(RecordQuery::kListedErrorBits);
     }
-    Source source{QLatin1String(table), QLatin1String(columns), QString(), values, m_size, 0};
+    Source source{
+        QLatin1String(table), QLatin1String(columns), QString(), values, m_size, 0, {}, {}};
     const auto clause = [&clauses] {
         return clauses.isEmpty() ? QString() : QStringLiteral(" where ") + clauses.join(" and ");
     };
@@ -145,6 +146,11 @@ void ResultList::addSource(const char* table, const char* columns, const SqlCond
     clauses << QStringLiteral("rowid <= ?");
     source.values << lastRowId;
     source.where = clause();
+    const QString page =
+        QStringLiteral("select %1 from %2%3 order by chkdatetime %4, rowid %4 limit ? offset ?");
+    source.newestFirst =
+        page.arg(source.columns, source.table, source.where, QLatin1String("desc"));
+    source.oldestFirst = page.arg(source.columns, source.table, source.where, QLatin1String("asc"));
     m_sources.append(source);
     m_size += source.count;
 }
@@ -252,14 +258,12 @@ void ResultList::readPage(int index, const QString& tag) const
         m_records.reserve(expected);
         m_blobs.reserve(expected);
         reader().select(
-            QStringLiteral("select %1 from %2%3 order by chkdatetime %4, rowid %4 limit ? offset ?")
-                .arg(source.columns, source.table, source.where,
-                     reversed ? QLatin1String("asc") : QLatin1String("desc")),
+            reversed ? source.oldestFirst : source.newestFirst,
             source.values + QVariantList{expected, reversed ? fromOldest : offset},
             [this, &tag, reader = std::optional<ResultRows::Reader>()](const DbRow& row) mutable {
                 if (!reader)
                     reader.emplace(rowReader(row, tag));
-                m_records.append(reader->read(row));
+                reader->readInto(row, m_records.emplace_back());
                 m_blobs.append(reader->blob(row));
             });
         // A page that cannot be read, or lost rows since the count, leaves

@@ -71,6 +71,9 @@ private:
         QVariantList values;
         int first; // the list index of its first row
         int count;
+        // The page statements, newest and oldest first, made once.
+        QString newestFirst;
+        QString oldestFirst;
     };
 
     void addSources(int kind, const SqlCondition& where);

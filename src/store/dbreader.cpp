@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMutexLocker>
 
+#include <cstring>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -20,11 +21,14 @@ constexpr int kBusyMs = 5000;
 
 } // namespace
 
-int DbRow::indexOf(const char* name) const
+int DbRow::indexOf(const char* name, int from) const
 {
-    for (int c = 0; c < sqlite3_column_count(m_statement); ++c)
+    const int count = sqlite3_column_count(m_statement);
+    for (int i = 0; i < count; ++i) {
+        const int c = (from + i) % count;
         if (qstricmp(sqlite3_column_name(m_statement, c), name) == 0)
             return c;
+    }
     return -1;
 }
 
@@ -48,12 +52,39 @@ QVariant DbRow::value(int column) const
     }
 }
 
+// A NULL and an integer as their variants' toString() give them.
 QString DbRow::text(int column) const
 {
-    if (sqlite3_column_type(m_statement, column) != SQLITE_TEXT)
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+        return QString::fromUtf8(text, sqlite3_column_bytes(m_statement, column));
+    }
+    case SQLITE_NULL:
+        return QString();
+    case SQLITE_INTEGER:
+        return QString::number(qlonglong(sqlite3_column_int64(m_statement, column)));
+    default:
         return value(column).toString();
+    }
+}
+
+QString DbRow::text(int column, Previous& previous) const
+{
+    if (sqlite3_column_type(m_statement, column) != SQLITE_TEXT) {
+        previous.stored = false;
+        previous.text = text(column);
+        return previous.text;
+    }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-    return QString::fromUtf8(text, sqlite3_column_bytes(m_statement, column));
+    const size_t size = size_t(sqlite3_column_bytes(m_statement, column));
+    if (!previous.stored || previous.utf8.size() != size ||
+        std::memcmp(previous.utf8.data(), text, size) != 0) {
+        previous.stored = true;
+        previous.utf8.assign(text, size);
+        previous.text = QString::fromUtf8(text, qsizetype(size));
+    }
+    return previous.text;
 }
 
 int DbRow::integer(int column) const

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <string>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -13,8 +14,10 @@ struct sqlite3_stmt;
 class DbRow
 {
 public:
-    // The column of that name, or -1.
-    int indexOf(const char* name) const;
+    // The column of that name, or -1. The search starts at `from` and goes
+    // round: a caller that looks its columns up in the statement's order
+    // finds each at the first place it looks.
+    int indexOf(const char* name, int from = 0) const;
     // The value as Qt's SQLite driver hands it out: integers as qlonglong,
     // reals as double, texts as QString, blobs as QByteArray, NULL as a
     // null QVariant.
@@ -22,6 +25,18 @@ public:
     // value(column).toString(), toInt(), toUInt() and toByteArray(),
     // without the variant for the usual kinds of value.
     QString text(int column) const;
+    // A column's text as the row before gave it, with its stored bytes.
+    struct Previous
+    {
+        std::string utf8;
+        QString text;
+        bool stored = false; // a text of the database, not a NULL or a number
+    };
+    // text(column), shared with `previous` when the stored bytes are the
+    // same: the rows of a page repeat most of their texts (versions, lots,
+    // species, sample types), and a shared text costs neither an allocation
+    // nor a conversion. `previous` becomes this row's.
+    QString text(int column, Previous& previous) const;
     int integer(int column) const;
     quint32 stamp(int column) const;
     QByteArray bytes(int column) const;

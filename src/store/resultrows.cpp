@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <charconv>
+
 namespace ResultRows {
 
 const char kChkResultColumns[] =
@@ -36,6 +38,7 @@ struct QueryRow
 {
     const QSqlQuery& query;
     QString text(int column) const { return query.value(column).toString(); }
+    QString text(int column, DbRow::Previous&) const { return text(column); }
     int integer(int column) const { return query.value(column).toInt(); }
     quint32 stamp(int column) const { return query.value(column).toUInt(); }
     QByteArray bytes(int column) const { return query.value(column).toByteArray(); }
@@ -74,22 +77,39 @@ Reader::Reader(const DbRow& row, Identity identity, const QString& machineTag,
                std::initializer_list<Column> unread)
     : m_identity(identity), m_machineTag(machineTag)
 {
-    findColumns([&row](const char* name) { return row.indexOf(name); }, unread);
+    // The queries name their columns in the order of the names here.
+    int next = 0;
+    findColumns(
+        [&row, &next](const char* name) {
+            const int column = row.indexOf(name, next);
+            if (column >= 0)
+                next = column + 1;
+            return column;
+        },
+        unread);
 }
 
 AnalyzeResult Reader::read(const QSqlQuery& q) const
 {
-    return readRow(QueryRow{q});
+    AnalyzeResult r;
+    readRow(QueryRow{q}, r);
+    return r;
 }
 
 AnalyzeResult Reader::read(const DbRow& q) const
 {
-    return readRow(q);
+    AnalyzeResult r;
+    readRow(q, r);
+    return r;
 }
 
-template <typename Row> AnalyzeResult Reader::readRow(const Row& q) const
+void Reader::readInto(const DbRow& row, AnalyzeResult& record) const
 {
-    AnalyzeResult r;
+    readRow(row, record);
+}
+
+template <typename Row> void Reader::readRow(const Row& q, AnalyzeResult& r) const
+{
     setText(q, MachineId, r.machineid);
     setText(q, PanelId, r.panelID);
     setText(q, PanelLot, r.panellot);
@@ -119,7 +139,6 @@ template <typename Row> AnalyzeResult Reader::readRow(const Row& q) const
     setText(q, Summary1, r.summary1);
     setInt(q, CheckType, r.checktype);
     r.discType = identity(r);
-    return r;
 }
 
 QByteArray Reader::blob(const QSqlQuery& q) const
@@ -167,19 +186,22 @@ QString Reader::identity(const AnalyzeResult& r) const
             .append(r.versionh606)
             .append(dash)
             .append(r.versionfpga);
-    text.append(dash)
-        .append(AnalyzeResult::twoDigitPanel(r.panelID))
-        .append(dash)
-        .append(r.panellot)
-        .append(dash)
-        .append(QString::number(r.panelindex));
+    // The panel as twoDigitPanel() gives it and the index as a number,
+    // without a text of their own.
+    text.append(dash);
+    for (qsizetype pad = r.panelID.size(); pad < 2; ++pad)
+        text.append(QLatin1Char('0'));
+    text.append(r.panelID).append(dash).append(r.panellot).append(dash);
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, r.panelindex);
+    text.append(QLatin1StringView(digits, written.ptr));
     return text;
 }
 
 template <typename Row> void Reader::setText(const Row& q, Column c, QString& field) const
 {
     if (m_index[c] >= 0)
-        field = q.text(m_index[c]);
+        field = q.text(m_index[c], m_previous[c]);
 }
 
 template <typename Row> void Reader::setInt(const Row& q, Column c, int& field) const

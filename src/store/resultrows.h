@@ -1,10 +1,10 @@
 #pragma once
 
 #include "store/analyzeresult.h"
+#include "store/dbreader.h"
 
 #include <initializer_list>
 
-class DbRow;
 class QSqlQuery;
 
 // The columns the result queries hand out, and the one reader that builds
@@ -76,6 +76,8 @@ public:
     // The record with its disc identity; its test values stay in the blob.
     AnalyzeResult read(const QSqlQuery& row) const;
     AnalyzeResult read(const DbRow& row) const;
+    // read(row) into a record made empty, without moving it there.
+    void readInto(const DbRow& row, AnalyzeResult& record) const;
     QByteArray blob(const QSqlQuery& row) const;
     QByteArray blob(const DbRow& row) const;
     // The record with its test values decoded.
@@ -85,7 +87,7 @@ public:
 private:
     template <typename Columns>
     void findColumns(const Columns& columns, std::initializer_list<Column> unread);
-    template <typename Row> AnalyzeResult readRow(const Row& q) const;
+    template <typename Row> void readRow(const Row& q, AnalyzeResult& r) const;
     template <typename Row> QByteArray blobOf(const Row& q) const;
     QString identity(const AnalyzeResult& r) const;
     template <typename Row> void setText(const Row& q, Column c, QString& field) const;
@@ -95,6 +97,9 @@ private:
     Identity m_identity;
     QString m_machineTag;
     int m_index[ColumnCount];
+    // Each column's text in the row read last, shared with the next row
+    // where it repeats.
+    mutable DbRow::Previous m_previous[ColumnCount];
 };
 
 // Decodes a row's test values into the record's biochemistry or immune

@@ -658,6 +658,37 @@ private slots:
         }
     }
 
+    // Rows read a page at a time share a text with the row before only where
+    // the stored text is the same: a NULL stays null, an empty text empty,
+    // a number its digits, a longer or shorter text its own.
+    void pagedRowsKeepEachRowsOwnTexts()
+    {
+        const QDate day(2024, 3, 10);
+        const QStringList stored = {"'Rex'", "'Rex'", "NULL", "''",   "''", "'Rex'", "'Rexa'",
+                                    "'Re'",  "'Ro'",  "'犬'", "'犬'", "42", "'42'"};
+        for (int i = 0; i < stored.size(); ++i)
+            sql(QString("insert into PanelChkResult (panelid, panellot, panelindex, chkdatetime, "
+                        "id, name, valid) values (60, 'L', %1, '%2', 'p%1', %3, 1)")
+                    .arg(i)
+                    .arg(SqliteInterface::timeText(QDateTime(day, QTime(8, i))), stored[i]));
+        DbReader reader;
+        SqliteInterface::ResultPlace place;
+        place.lastRowId = m_db->lastResultRowId();
+        QVector<AnalyzeResult> rows;
+        for (int read = 5; read == 5;)
+            read = m_db->querysearchResultPage(reader, rows, day, day, false, place, 5);
+        QCOMPARE(rows.size(), stored.size());
+        for (int i = 0; i < stored.size(); ++i) {
+            const AnalyzeResult& r = rows.at(stored.size() - 1 - i);
+            QCOMPARE(r.patientId, QString("p%1").arg(i));
+            QString expected = stored[i];
+            if (expected.startsWith('\''))
+                expected = expected.mid(1, expected.size() - 2);
+            QCOMPARE(r.petName, stored[i] == "NULL" ? QString() : expected);
+            QCOMPARE(r.petName.isNull(), stored[i] == "NULL");
+        }
+    }
+
     void hostileTextsInEveryField()
     {
         const QStringList texts = {"O'Brien", "%1", "'; DROP TABLE PanelChkResult; --",
