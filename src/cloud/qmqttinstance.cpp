@@ -181,8 +181,10 @@ void QMqttInstance::wireClient()
     connect(c, &QMQTT::Client::connected, this, &QMqttInstance::Slots_MQTT_Connected);
     connect(c, &QMQTT::Client::connacked, this, &QMqttInstance::Slots_MQTT_Connacked);
     connect(c, &QMQTT::Client::error, this, &QMqttInstance::Signals_MQTT_error);
+    // A connect that fails is told by Autoconnect once its tries are over.
     connect(c, &QMQTT::Client::error, this, [this](QAbstractSocket::SocketError err) {
-        emit error(QStringLiteral("socket error %1").arg(int(err)));
+        if (m_linkUp)
+            emit error(QStringLiteral("socket error %1").arg(int(err)));
     });
     connect(c, &QMQTT::Client::published, this, &QMqttInstance::Slots_MQTT_Published);
     connect(c, &QMQTT::Client::pubacked, this, &QMqttInstance::Slots_MQTT_Pubacked);
@@ -236,7 +238,8 @@ void QMqttInstance::Slots_MQTT_Disconnect()
 // kRetryMs after the failure before: a broker that stays down costs three
 // tries per request, not a growing wait. After the third failure the
 // connection waits for the next request (a network that comes up), which
-// gets three tries again.
+// gets three tries again; each try is logged by the client, and the end of
+// the tries is the link's error.
 void QMqttInstance::Autoconnect()
 {
     ++m_connectFailCount;
@@ -244,6 +247,11 @@ void QMqttInstance::Autoconnect()
     if (m_connectFailCount >= kMaxConnectAttempts) {
         NetworkState::setNetState(5);
         m_connectFailCount = 0;
+        emit error(QStringLiteral("cloud broker %1:%2 not reached in %3 tries: none until the "
+                                  "next request to connect")
+                       .arg(m_client->host())
+                       .arg(m_client->port())
+                       .arg(kMaxConnectAttempts));
         return;
     }
     QTimer::singleShot(Clock::scaled(kRetryMs), this, &QMqttInstance::Slots_MQTT_Connect);

@@ -32,8 +32,17 @@ void Network::connectTo(const QString& host, quint32 port, const QString& srcIpA
         m_socket->abort();
     if (!srcIpAddress.isEmpty())
         m_socket->bind(srcIpAddress, srcInterfaceName, false);
+    m_connecting = true;
     m_socket->connectToHost(host, static_cast<quint16>(port & 0xFFFF), QIODevice::ReadWrite);
-    if (!m_socket->waitForConnected(Clock::replyWait(kConnectTimeoutMs))) {
+    const bool up = m_socket->waitForConnected(Clock::replyWait(kConnectTimeoutMs));
+    m_connecting = false;
+    if (!up) {
+        // One line for each try, whether the broker refused it or never
+        // answered (a time-out comes without a socket error).
+        qInfo().noquote() << QStringLiteral("MQTT broker %1:%2 not reached: %3")
+                                 .arg(host)
+                                 .arg(port)
+                                 .arg(m_socket->errorString());
         // A half-open attempt must not come up later behind the retry's
         // back, and a bound socket that failed keeps its descriptor with its
         // read notification on (abort() leaves it in the unconnected state),
@@ -97,8 +106,11 @@ void Network::sockReadReady()
     }
 }
 
+// A failed connect says so itself, once.
 void Network::errorMsg(QAbstractSocket::SocketError err)
 {
+    if (m_connecting)
+        return;
     qDebug().noquote() << QString("socket error:%1: %2").arg(int(err)).arg(m_socket->errorString());
 }
 

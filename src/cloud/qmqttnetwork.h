@@ -63,6 +63,7 @@ private:
     bool m_autoReconnect = false;
     int m_autoReconnectInterval = 5000;
     bool m_connected = false;
+    bool m_connecting = false; // inside connectTo()
 };
 
 } // namespace QMQTT

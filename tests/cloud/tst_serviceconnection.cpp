@@ -30,6 +30,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 
@@ -247,6 +249,58 @@ private slots:
                 times.at(i) - times.at(i - 1) >= period - period / 20,
                 qPrintable(
                     QString("try %1 after %2 ms").arg(i + 1).arg(times.at(i) - times.at(i - 1))));
+    }
+
+    void everyTryAtAnUnreachableBrokerIsLogged_data()
+    {
+        QTest::addColumn<bool>("listening");
+        QTest::newRow("nobody listens") << false;
+        // Its queue of connections not yet taken is full: the connect is
+        // neither refused nor answered, and times out.
+        QTest::newRow("a listener that takes no connection") << true;
+    }
+
+    // Each try says where it went and why it failed; the third failure is
+    // the link's error, which those waiting on the cloud hear.
+    void everyTryAtAnUnreachableBrokerIsLogged()
+    {
+        QFETCH(bool, listening);
+        m_cloud.reset();
+        m_broker->stop();
+        QTcpServer listener;
+        QTcpSocket queued;
+        quint16 port = Broker::freePort();
+        if (listening) {
+            listener.setListenBacklogSize(0);
+            QVERIFY(listener.listen(QHostAddress::LocalHost));
+            listener.pauseAccepting();
+            port = listener.serverPort();
+            queued.connectToHost(QHostAddress::LocalHost, port);
+            QVERIFY(queued.waitForConnected(TestWait::boundMs()));
+        }
+        QMqttInstance* mqtt = QMqttInstance::Instance();
+        onConnectionThread([mqtt, port] {
+            QMqttInstance::setBrokerPortForTest(port);
+            mqtt->Init();
+        });
+        Shared<int> failures;
+        Shared<QStringList> errors;
+        connect(
+            mqtt->m_client, &QMQTT::Client::Signals_MQTT_connectFailed, mqtt,
+            [&] { failures.update([](int& n) { ++n; }); }, Qt::DirectConnection);
+        connect(
+            mqtt, &LinkInterface::error, mqtt,
+            [&](const QString& reason) { errors.update([&](QStringList& l) { l << reason; }); },
+            Qt::DirectConnection);
+        MessageCapture log;
+        QMetaObject::invokeMethod(mqtt, "Slots_MQTT_Connect", Qt::QueuedConnection);
+        WAIT_COMPARE(failures.get(), QMqttInstance::kMaxConnectAttempts);
+        WAIT_COMPARE(errors.get().size(), 1);
+        const QString broker = QString("127.0.0.1:%1").arg(port);
+        QCOMPARE(log.all().filter(broker).size(), QMqttInstance::kMaxConnectAttempts);
+        QVERIFY2(errors.get().first().contains(broker), qPrintable(errors.get().first()));
+        QCOMPARE(log.all().filter("socket error").size(), 0);
+        QCOMPARE(NetworkState::netState(), 5);
     }
 
     // A connection after a failure clears the count: the next outage gets
