@@ -246,7 +246,9 @@ void TestTestRoad::serviceCode()
     const QDateTime pinned(QDate(2024, 5, 6), QTime(10, 20, 0));
     Clock::setNow(pinned);
     QProcess generator;
-    generator.start(QStringLiteral(ANALYZER_SOURCE_DIR "/tools/servicecode"),
+    // The generator of this build: tools/servicecode would build it again in
+    // the default build folder, which a sanitizer run does not use.
+    generator.start(UiTest::builtFile(QStringLiteral("tools/servicecode-src/servicecode")),
                     {pinned.toString("yyyy-MM-dd hh:mm")});
     QVERIFY(generator.waitForFinished(60000));
     // It prints the minute and the code.
