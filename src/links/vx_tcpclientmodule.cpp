@@ -20,19 +20,13 @@ constexpr int kHeartbeatMs = 3000;
 constexpr int kHeartbeatCheckMs = 10000;
 constexpr int kAckWaitMs = 6000;
 constexpr int kMaxResends = 3;
-// The first wait before a refused or lost hub is tried again, and the longest.
-constexpr int kRetryMs = 10000;
-constexpr int kRetryCeilingMs = 600000;
 
 } // namespace
 
 VX_TcpClientModule::VX_TcpClientModule(QObject* parent)
     : LinkInterface(parent), m_heartbeatTimer(new QTimer(this)), m_checkTimer(new QTimer(this)),
-      m_ackTimer(new QTimer(this)), m_retryTimer(new QTimer(this)),
-      m_retry(kRetryMs, kRetryCeilingMs)
+      m_ackTimer(new QTimer(this))
 {
-    m_retryTimer->setSingleShot(true);
-    connect(m_retryTimer, &QTimer::timeout, this, &VX_TcpClientModule::attempt);
     m_heartbeatTimer->setInterval(Clock::scaled(kHeartbeatMs));
     // The hub's heartbeat and its acknowledgements are answers of a peer.
     m_checkTimer->setInterval(Clock::replyWait(kHeartbeatCheckMs));
@@ -50,18 +44,14 @@ bool VX_TcpClientModule::setServerIpAndPort(QString ip, int port)
     return true;
 }
 
-// A connect asked for now (a new hub address, the link opened) starts the
-// waits between failed tries afresh.
+// A failed connect leaves the client unconnected until the next call (its
+// error is the link's): nothing tries again by itself. In automatic mode
+// the hub's next announcement connects, in manual mode a change of the
+// settings or a restart.
 void VX_TcpClientModule::slots_OnConnectServer()
 {
     if (OwnThreads::queuedUnlessHere(this, [this] { slots_OnConnectServer(); }))
         return;
-    m_retry.reset();
-    attempt();
-}
-
-void VX_TcpClientModule::attempt()
-{
     if (!m_socket) {
         m_socket = new QTcpSocket(this);
         connect(m_socket, &QTcpSocket::connected, this, &VX_TcpClientModule::slots_OnConnect,
@@ -70,40 +60,16 @@ void VX_TcpClientModule::attempt()
                 Qt::UniqueConnection);
         connect(m_socket, &QTcpSocket::readyRead, this, &VX_TcpClientModule::slots_OnReadyRead,
                 Qt::UniqueConnection);
-        connect(m_socket, &QTcpSocket::errorOccurred, this, [this] {
-            emit error(m_socket->errorString());
-            retryLater(m_socket->errorString());
-        });
+        connect(m_socket, &QTcpSocket::errorOccurred, this,
+                [this] { emit error(m_socket->errorString()); });
     }
-    // Ending a line that is up is no failure to try again after.
-    m_wanted = false;
-    m_retryTimer->stop();
     m_socket->abort();
     m_stream.clear();
     m_connected = false;
     const Hub hub = m_hub;
     if (hub.port < 0 || hub.port > 65535)
         return;
-    m_wanted = true;
     m_socket->connectToHost(QHostAddress(hub.ip), static_cast<quint16>(hub.port));
-}
-
-// One line for each failed try, with the wait before the next; a failure
-// that several signals report (an error, then the end of the line) arms one
-// try. A line the analyzer closed is not tried again.
-void VX_TcpClientModule::retryLater(const QString& why)
-{
-    if (!m_wanted || m_retryTimer->isActive())
-        return;
-    const int wait = m_retry.next();
-    const Hub hub = m_hub;
-    qDebug().noquote() << QStringLiteral("hub link to %1:%2: %3; try %4 in %5 s")
-                              .arg(hub.ip)
-                              .arg(hub.port)
-                              .arg(why)
-                              .arg(m_retry.failures() + 1)
-                              .arg(wait / 1000);
-    m_retryTimer->start(Clock::scaled(wait));
 }
 
 bool VX_TcpClientModule::open()
@@ -116,14 +82,7 @@ bool VX_TcpClientModule::open()
 
 void VX_TcpClientModule::close()
 {
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_wanted = false;
-            m_retryTimer->stop();
-            slots_OnDisConnect();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &VX_TcpClientModule::slots_OnDisConnect, Qt::QueuedConnection);
 }
 
 void VX_TcpClientModule::writeBytes(const QByteArray& bytes)
@@ -150,7 +109,6 @@ void VX_TcpClientModule::writeMessage(const QByteArray& envelope, Purpose)
 void VX_TcpClientModule::slots_OnConnect()
 {
     m_connected = true;
-    m_retry.reset();
     const Hub hub = m_hub;
     emit Signal_SendIpAndPort(hub.ip, hub.port);
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
@@ -178,7 +136,6 @@ void VX_TcpClientModule::slots_OnDisConnect()
         m_socket->abort();
     if (wasConnected)
         emit disconnected();
-    retryLater(QStringLiteral("line ended"));
 }
 
 void VX_TcpClientModule::slots_OnReadyRead()
@@ -200,7 +157,7 @@ void VX_TcpClientModule::slots_OnCheckHeartbeat()
 {
     if (m_sinceHeartbeat.elapsed() > Clock::replyWait(kHeartbeatCheckMs) && m_socket &&
         m_socket->isValid()) {
-        retryLater(QStringLiteral("no heartbeat from the hub"));
+        qDebug() << "no heartbeat from the hub: line ended";
         slots_OnDisConnect();
     }
 }

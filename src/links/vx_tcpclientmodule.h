@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/retrybackoff.h"
 #include "common/shared.h"
 #include "links/lanenvelope.h"
 #include "links/linkinterface.h"
@@ -110,8 +109,6 @@ private:
     bool sendCurrent();
     bool startBatch(const QDate& from, const QDate& to, bool all, TransferState state);
     void finishBatch();
-    void attempt();
-    void retryLater(const QString& why);
 
     struct Hub
     {
@@ -126,10 +123,6 @@ private:
     QTimer* m_heartbeatTimer;
     QTimer* m_checkTimer;
     QTimer* m_ackTimer;
-    QTimer* m_retryTimer;
-    RetryBackoff m_retry;
-    // True from a connect until the analyzer closes the line.
-    bool m_wanted = false;
     QDateTime m_lastHeartbeat;
     QElapsedTimer m_sinceHeartbeat;
     int m_retryCount = 0;

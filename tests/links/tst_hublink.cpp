@@ -2,7 +2,6 @@
 // link: envelopes sent from another thread reach the hub whole and in order,
 // the hub's envelopes come out as received(), and the line's end is told
 // once, whether the hub or the analyzer ends it.
-#include "../calc/messagecapture.h"
 #include "config/devicesettingini.h"
 #include "links/lanenvelope.h"
 #include "links/vx_lanmanagemodule.h"
@@ -13,7 +12,6 @@
 #include "threadspy.h"
 #include "waituntil.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -180,9 +178,10 @@ private slots:
         QCOMPARE(disconnected.count(), 1);
     }
 
-    // A hub that refuses: each try is one log line and comes later than the
-    // one before; a hub that then listens is reached by the next try.
-    void refusingHubIsTriedLessAndLessOften()
+    // A hub that refuses, or ends the line, is not tried again by itself:
+    // its refusal is the link's error, and only the next connect asked for
+    // (the hub's next announcement, the settings) reaches it.
+    void hubIsTriedOnlyWhenAsked()
     {
         quint16 port = 0;
         {
@@ -194,30 +193,26 @@ private slots:
         client.setServerIpAndPort("127.0.0.1", port);
         QSignalSpy errors(&client, &LinkInterface::error);
         QSignalSpy connected(&client, &LinkInterface::connected);
-        MessageCapture log;
-        QElapsedTimer clock;
-        clock.start();
+        QSignalSpy disconnected(&client, &LinkInterface::disconnected);
         QVERIFY(client.open());
-        WAIT_COMPARE(errors.count(), 3);
-        // 10 s to the second try, 20 s more to the third.
-        QVERIFY2(clock.elapsed() >= Clock::scaled(30000) - 50,
-                 qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(TestWait::pastTimers(&client, 0));
-        QCOMPARE(log.all().size(), 3);
-        QVERIFY2(
-            log.all().last().startsWith(
-                QString("hub link to 127.0.0.1:%1: Connection refused; try 4 in 40 s").arg(port)),
-            qPrintable(log.all().last()));
-
+        WAIT_COMPARE(errors.count(), 1);
         QTcpServer hub;
         QVERIFY(hub.listen(QHostAddress::LocalHost, port));
+        // Well past a minute of the instrument's time.
+        const int quiet = Clock::scaled(80000);
+        QVERIFY(TestWait::pastTimers(&client, quiet));
+        QCOMPARE(connected.count(), 0);
+        QVERIFY(!hub.hasPendingConnections());
+
+        client.slots_OnConnectServer();
         WAIT_COMPARE(connected.count(), 1);
-        // Closed by the analyzer, the line is not tried again.
-        client.close();
-        WAIT_VERIFY(!client.isOpen());
-        hub.close();
-        QVERIFY(TestWait::pastTimers(&client, Clock::scaled(80000)));
-        QCOMPARE(errors.count(), 3);
+        WAIT_VERIFY(hub.hasPendingConnections());
+        hub.nextPendingConnection()->abort();
+        WAIT_COMPARE(disconnected.count(), 1);
+        QVERIFY(TestWait::pastTimers(&client, quiet));
+        QCOMPARE(connected.count(), 1);
+        QVERIFY(!hub.hasPendingConnections());
+        QCOMPARE(errors.count(), 2); // the refusal, and the hub's end of the line
     }
 
 private:
