@@ -65,9 +65,11 @@ DebugDialog::DebugDialog(QWidget* parent)
       m_stopTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("Debug"));
+    // Before the children: a change of window flags sets the dialog's parent
+    // again, which under the style sheet polishes every child anew.
+    setWindowFlags(Qt::FramelessWindowHint);
     buildForm();
     move(0, 0);
-    setWindowFlags(Qt::FramelessWindowHint);
     Diagnostics::setOutputMsgType(0);
     m_mcuCfg = CfgSettingIni::Instance()->getMcucfg();
     spinBox_ir->setValue(m_mcuCfg.ir);
