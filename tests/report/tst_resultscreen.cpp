@@ -208,6 +208,8 @@ private slots:
     void chineseTextsFit();
     void patientRowsKeepTheTableSize_data();
     void patientRowsKeepTheTableSize();
+    void noCellLooksChosen_data();
+    void noCellLooksChosen();
     void refusedRecordIsToldShownAndPrinted_data();
     void refusedRecordIsToldShownAndPrinted();
     void pipelineWithoutAScreen_data();
@@ -332,6 +334,28 @@ void TestResultScreen::patientRowsKeepTheTableSize()
     QVERIFY2(shrunk.isEmpty(), qPrintable(shrunk.join('\n')));
     const QStringList cut = ScreenFit::cutCells(table);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+}
+
+void TestResultScreen::noCellLooksChosen_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("patient") << int(PatientTest);
+    QTest::newRow("control") << int(QCTest);
+}
+
+// A report is read, not edited: no cell of it is drawn as the current one
+// or as chosen, whichever widget the screen gave the focus to.
+void TestResultScreen::noCellLooksChosen()
+{
+    QFETCH(int, type);
+    FinishedRun run(InterfaceLanguage::EN);
+    QVERIFY(run.loaded);
+    QVERIFY(run.attach(Printer::None));
+    CheckResultDialog* screen = run.open(analyzetype(type));
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    QVERIFY(screen->table());
+    const QStringList marked = ScreenFit::markedCells(screen->table());
+    QVERIFY2(marked.isEmpty(), qPrintable(marked.join('\n')));
 }
 
 void TestResultScreen::refusedRecordIsToldShownAndPrinted_data()

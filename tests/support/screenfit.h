@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStringList>
@@ -13,7 +14,7 @@
 // is wider than the label, a wrapped label whose lines are taller than it,
 // two labels with text that cover each other, and a text browser that
 // cannot be scrolled whose text runs below its bottom, and a table cell
-// whose text is wider than its columns. Each finding names the widget
+// whose text is wider than its columns or that is drawn marked. Each finding names the widget
 // and its text, so a failing test says what to look at in the gallery.
 namespace ScreenFit {
 
@@ -105,6 +106,37 @@ inline QStringList cutCells(QTableWidget* table, int padding = 6)
                              .arg(column)
                              .arg(width - padding)
                              .arg(needed)
+                             .arg(item->text());
+        }
+    }
+    return found;
+}
+
+// Cells of plain ink drawn with a mark of their own (a current-cell frame,
+// a selection's fill): a coloured pixel where only the text's grey and the
+// table's background belong. Reads the table as it is painted.
+inline QStringList markedCells(QTableWidget* table)
+{
+    const QImage image = table->viewport()->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    QStringList found;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QTableWidgetItem* item = table->item(row, column);
+            if (!item || item->data(Qt::ForegroundRole).isValid())
+                continue;
+            const QRect cell = table->visualItemRect(item) & table->viewport()->rect();
+            int coloured = 0;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    if (image.pixelColor(QPoint(x, y) * ratio).hsvSaturation() > 40)
+                        ++coloured;
+            if (coloured > 0)
+                found << QStringLiteral("%1 cell %2,%3 has %4 coloured pixels: %5")
+                             .arg(named(table))
+                             .arg(row)
+                             .arg(column)
+                             .arg(coloured)
                              .arg(item->text());
         }
     }

@@ -9,9 +9,9 @@
 #include "report/resultpipeline.h"
 #include "report/tiptexts.h"
 #include "report/ui/notstoredbox.h"
+#include "run/runerrorcodes.h"
 #include "run/testactivity.h"
 #include "testflow/runend.h"
-#include "run/runerrorcodes.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
 #include "widgets/pleasewaitwidget.h"
@@ -186,6 +186,8 @@ void CheckResultDialog::newTable()
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
+    // With the focus the table would draw its current cell framed.
+    table->setFocusPolicy(Qt::NoFocus);
     table->setShowGrid(false);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
