@@ -164,8 +164,8 @@ LisBatch::LisBatch(std::function<void(const QByteArray&)> send, QObject* parent)
 {
     // The acknowledgement comes from the LIS: on a busy host it takes
     // longer than the scaled time to arrive.
-    m_ackTimer->setInterval(Clock::replyWait(kAckMs));
-    connect(m_ackTimer, &QTimer::timeout, this, &LisBatch::timeOut);
+    m_ackTimer->setSingleShot(true);
+    connect(m_ackTimer, &QTimer::timeout, this, &LisBatch::ackWaitEnded);
 }
 
 LisBatch::~LisBatch() = default;
@@ -220,9 +220,31 @@ void LisBatch::sendCurrent()
         m_current = message;
     }
     m_send(m_current);
-    m_ackTimer->start();
+    awaitAnswer();
     if (m_repeats == 0)
         m_prepared = nextQcMessage();
+}
+
+void LisBatch::awaitAnswer()
+{
+    const int waitMs = Clock::replyWait(kAckMs);
+    m_ackDeadline.setRemainingTime(waitMs);
+    if (!m_ackTimer->isActive())
+        m_ackTimer->start(waitMs);
+}
+
+// The timer was set for an earlier message: the wait for the last one sent
+// goes on until its own deadline.
+void LisBatch::ackWaitEnded()
+{
+    if (m_current.isEmpty())
+        return;
+    const qint64 leftMs = m_ackDeadline.remainingTime();
+    if (leftMs > 0) {
+        m_ackTimer->start(int(leftMs));
+        return;
+    }
+    timeOut();
 }
 
 // Built only once the results are all sent: a search queued meanwhile

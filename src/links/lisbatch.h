@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QMap>
 #include <QObject>
 #include <QVector>
@@ -62,10 +63,16 @@ private:
     QByteArray nextQcMessage();
     void sendNext();
     void sendCurrent();
+    // Waits for the answer to the message just sent.
+    void awaitAnswer();
+    void ackWaitEnded();
     void clear();
 
     std::function<void(const QByteArray&)> m_send;
+    // Runs while the batch waits for answers; a message's wait is its
+    // deadline, so that a batch does not set a timer again for each message.
     QTimer* m_ackTimer;
+    QDeadlineTimer m_ackDeadline;
     std::unique_ptr<ResultMessages> m_resultMessages;
     QMap<int, QVector<QualityControlResult>> m_qcGroups;
     int m_repeats = 0;
