@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kStages = 9;
+constexpr int kScreenWidth = 480;
+constexpr int kScreenHeight = 272;
 constexpr int kExposeWaitMs = 1000;
 
 QString brandPicture()
@@ -41,10 +43,16 @@ void drawLine(QPainter& painter, int y, const QColor& colour, int chineseSize, i
 
 } // namespace
 
+// The brand picture fills the whole splash, so it is the splash's own
+// picture: a background under it would be decoded and drawn only to be
+// covered at once, before anything else of the start is shown.
 ProgressBarSplashScreen::ProgressBarSplashScreen()
-    : QSplashScreen(QPixmap(QStringLiteral(":/images_43/mainwindow_background.png"))),
-      m_brand(brandPicture()), m_progressImage(QStringLiteral(":/images_43/progressbar.png"))
+    : QSplashScreen(QPixmap(brandPicture())),
+      m_progressImage(QStringLiteral(":/images_43/progressbar.png"))
 {
+    // A brand picture that cannot be read shows nothing in its place.
+    if (pixmap().isNull())
+        resize(kScreenWidth, kScreenHeight);
 }
 
 ProgressBarSplashScreen::~ProgressBarSplashScreen() = default;
@@ -75,7 +83,6 @@ void ProgressBarSplashScreen::paintEvent(QPaintEvent* event)
     if (m_stage != SplashStage3)
         m_progress = static_cast<double>(m_stage) / kStages;
     QPainter painter(this);
-    painter.drawPixmap(PIC_POS_X0, PIC_POS_Y0, m_brand);
     const int w = m_progressImage.width();
     const int h = m_progressImage.height();
     // The lower half is the filled bar, the upper half the empty one: the

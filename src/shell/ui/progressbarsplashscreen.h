@@ -53,7 +53,6 @@ private:
     void drawTexts(QPainter& painter);
 
     SplashScreen_Process m_stage = SplashStage0;
-    QPixmap m_brand;
     QPixmap m_progressImage;
     double m_progress = 0.0;
 };
