@@ -15,6 +15,13 @@ template <typename T>
 struct HasDetach<T, std::void_t<decltype(std::declval<T&>().detach())>> : std::true_type
 {
 };
+template <typename T, typename = void> struct HasIsEmpty : std::false_type
+{
+};
+template <typename T>
+struct HasIsEmpty<T, std::void_t<decltype(std::declval<const T&>().isEmpty())>> : std::true_type
+{
+};
 } // namespace SharedDetail
 
 // A value that one thread writes while another reads it: every access takes
@@ -51,12 +58,17 @@ private:
     // with storage of its own. A share would let one side change in place
     // storage the other still reads: Qt lets a holder write in place once
     // the share count, which it reads there without ordering, says the
-    // other holder let go.
+    // other holder let go. An empty value has no storage to share, and is
+    // left as it is: a null text made own would come out empty, not null.
     static T own(const T& value)
     {
         T copy = value;
-        if constexpr (SharedDetail::HasDetach<T>::value)
+        if constexpr (SharedDetail::HasDetach<T>::value && SharedDetail::HasIsEmpty<T>::value) {
+            if (!copy.isEmpty())
+                copy.detach();
+        } else if constexpr (SharedDetail::HasDetach<T>::value) {
             copy.detach();
+        }
         return copy;
     }
 
