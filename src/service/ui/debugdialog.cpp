@@ -11,11 +11,13 @@
 #include "widgets/mymessageboxtwo.h"
 #include "widgets/vxlpushbutton.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -49,6 +51,14 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const Q
     label->setGeometry(place);
     label->setFont(Fonts::languageFont(DebugDialog::FONT_SIZE_SMALL));
     return label;
+}
+
+// The entry fields show the application's font, not the tab's: a screen's
+// numbers keep the size they had when a style sheet (whose widgets take no
+// font from their parent) was over them.
+void showsApplicationFont(QWidget* field)
+{
+    field->setFont(QApplication::font());
 }
 
 QFont boldLanguageFont(int size)
@@ -89,6 +99,16 @@ DebugDialog::DebugDialog(QWidget* parent)
     load();
 }
 
+// The background is painted rather than set by a style sheet: a sheet puts
+// every child of the seven tabs under the style-sheet style, polished rule by
+// rule at the first showing, a frame of its own on the device.
+void DebugDialog::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawTiledPixmap(
+        rect(), VXLPushButton::picture(QStringLiteral(":/images_43/mainwindow_background.png")));
+}
+
 DebugDialog::~DebugDialog()
 {
     m_tempTimer->stop();
@@ -98,8 +118,6 @@ DebugDialog::~DebugDialog()
 void DebugDialog::buildForm()
 {
     setFixedSize(480, 272);
-    setStyleSheet(QStringLiteral(
-        "QDialog#Debug{background-image: url(:/images_43/mainwindow_background.png);}"));
     const QFont statusFont = boldLanguageFont(FONT_SIZE_TINY);
     label_motorState = addLabel(this, "label_motorState", tr("电机转"), {300, 0, 58, 20});
     label_chamberState = addLabel(this, "label_chamberState", tr("进出舱"), {360, 0, 58, 20});
@@ -184,6 +202,7 @@ QWidget* DebugDialog::temperatureTab()
     group->setGeometry(160, 0, 315, 170);
     addLabel(group, "label_tempcontrol", tr("温度控制"), {5, 2, 200, 24});
     doubleSpinBox_tempadjust = new QDoubleSpinBox(group);
+    showsApplicationFont(doubleSpinBox_tempadjust);
     doubleSpinBox_tempadjust->setObjectName(QStringLiteral("doubleSpinBox_tempadjust"));
     doubleSpinBox_tempadjust->setRange(-5.0, 5.0);
     doubleSpinBox_tempadjust->setDecimals(2);
@@ -191,10 +210,12 @@ QWidget* DebugDialog::temperatureTab()
     connect(addButton(group, "pushButton_Tempadjust_hand", tr("温度手动校正"), {100, 30, 120, 36}),
             &QPushButton::clicked, this, &DebugDialog::TempAdjust_hand);
     lineEdit = new QLineEdit(group);
+    showsApplicationFont(lineEdit);
     lineEdit->setObjectName(QStringLiteral("lineEdit"));
     lineEdit->setEnabled(false);
     lineEdit->setGeometry(225, 30, 85, 36);
     doubleSpinBox = new QDoubleSpinBox(group);
+    showsApplicationFont(doubleSpinBox);
     doubleSpinBox->setObjectName(QStringLiteral("doubleSpinBox"));
     doubleSpinBox->setRange(0.0, 40.0);
     doubleSpinBox->setDecimals(2);
@@ -219,6 +240,7 @@ QWidget* DebugDialog::positioningTab()
             &QPushButton::clicked, this, &DebugDialog::Read_Correction);
     addLabel(page, "label_19", tr("IR电流"), {150, 8, 80, 36});
     spinBox_ir = new QSpinBox(page);
+    showsApplicationFont(spinBox_ir);
     spinBox_ir->setObjectName(QStringLiteral("spinBox_ir"));
     spinBox_ir->setRange(1, 255);
     spinBox_ir->setGeometry(235, 8, 80, 36);
@@ -226,6 +248,7 @@ QWidget* DebugDialog::positioningTab()
             this, &DebugDialog::DA_IR_SetValue);
     addLabel(page, "label_20", QStringLiteral("CUV_T"), {150, 52, 80, 36});
     spinBox_cuvt = new QSpinBox(page);
+    showsApplicationFont(spinBox_cuvt);
     spinBox_cuvt->setObjectName(QStringLiteral("spinBox_cuvt"));
     spinBox_cuvt->setRange(1, 255);
     spinBox_cuvt->setGeometry(235, 52, 80, 36);

@@ -71,6 +71,9 @@ private slots:
     void showhaspansta(bool present);
     void exit();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void buildForm();
     QWidget* motorTab();
