@@ -11,9 +11,9 @@
 #include <QVector>
 
 class PleaseWaitWidget;
-class UploadLinks;
 class QGridLayout;
 class QTimer;
+class UploadLinks;
 class VXLPushButton;
 
 struct Struct_OutputSelectButtonInfo

@@ -15,10 +15,12 @@ class UploadLinks;
 class VXLPushButton;
 
 // Sends the records of a search to one link: all at once over the serial
-// cable (told sent once the last is written), or one after another to the cloud, the LIS or the LAN
-// hub, each after the acknowledgement of the one before (10 s each at most). Only normal results
-// (`valid` 0 or 1) are sent; the cloud road also passes over records already uploaded. The records
-// come a page at a time, so a search over years of results is never held whole.
+// cable (told sent once the last is written), or one after another to the
+// cloud, the LIS or the LAN hub, each after the acknowledgement of the one
+// before (10 s each at most). Only normal results (`valid` 0 or 1) are
+// sent; the cloud road also passes over records already uploaded. The
+// records come a page at a time, so a search over years of results is
+// never held whole.
 class UploadSelectDialog : public BaseStyleDialog
 {
     Q_OBJECT
