@@ -30,10 +30,15 @@ bool Worklist::add(const PatientGet& patient)
     return true;
 }
 
+// The copy gets storage of its own here, under the lock: a copy sharing the
+// list's storage would be copied by the screen (on its first change) outside
+// the lock while a link appends in place, ordered only by Qt's share count.
 QVector<PatientGet> Worklist::entries() const
 {
     QMutexLocker lock(&m_lock);
-    return m_entries;
+    QVector<PatientGet> copy = m_entries;
+    copy.detach();
+    return copy;
 }
 
 bool Worklist::isEmpty() const
@@ -58,4 +63,6 @@ void Worklist::edit(const std::function<QVector<PatientGet>(const QVector<Patien
 {
     QMutexLocker lock(&m_lock);
     m_entries = change(m_entries);
+    // What `change` made may share storage with a list it keeps.
+    m_entries.detach();
 }
