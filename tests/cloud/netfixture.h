@@ -52,6 +52,13 @@ public:
     }
     void reset()
     {
+        // Each manager reaches the other from its own thread (Wi-Fi giving
+        // up dials, a dial that ends rejoins Wi-Fi): both stop hearing
+        // themselves there, behind what they run now, before either goes.
+        if (WiFiConfig* wifi = WiFiConfig::peek())
+            on(wifi, [wifi] { QObject::disconnect(wifi, nullptr, wifi, nullptr); });
+        if (Net3GConfigThread* cellular = Net3GConfigThread::peek())
+            on(cellular, [cellular] { QObject::disconnect(cellular, nullptr, cellular, nullptr); });
         Net3GConfigThread::resetInstanceForTest();
         WiFiConfig::resetInstanceForTest();
         QMqttInstance::resetInstanceForTest();
