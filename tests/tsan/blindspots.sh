@@ -18,8 +18,8 @@ status=0
 for planted in writeInCreateBody writeInAsyncTask writeAfterEmitting readBeforeDelete; do
     grep -q "^    #0 .*$planted" "$work/all" || { echo "not reported: $planted" >&2; status=1; }
 done
-if grep -q "readInQueuedSlot\|writeBeforeQueuedSignal\|readArgumentInQueuedSlot\|Receiver::take\|Receiver::\*\|slotObjectEndsOnTheSendersThread\|argumentsHandedOver" "$work/all"; then
-    echo "a queued signal's hand-off was reported as a race" >&2
+if grep -q "readInQueuedSlot\|writeBeforeQueuedSignal\|readArgumentInQueuedSlot\|Receiver::take\|Receiver::\*\|slotObjectEndsOnTheSendersThread\|argumentsHandedOver\|descriptorClosedByQt" "$work/all"; then
+    echo "a hand-off was reported as a race" >&2
     status=1
 fi
 races=$(grep -c "^WARNING: ThreadSanitizer:" "$work/all" || true)

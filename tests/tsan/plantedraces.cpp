@@ -4,8 +4,13 @@
 // hand-off is.
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QObject>
 #include <QThread>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <future>
@@ -228,6 +233,29 @@ void slotObjectEndsOnTheSendersThread()
         QCoreApplication::processEvents();
 }
 
+// A descriptor this program opened and read, closed by Qt, its number then
+// used on another thread through a call the sanitizer does not see open
+// (opendir): no report.
+void descriptorClosedByQt()
+{
+    std::atomic<bool> closed{false};
+    std::unique_ptr<QThread> user(QThread::create([&] {
+        const int fd = ::open("/dev/null", O_RDONLY);
+        char byte = 0;
+        g_sink = int(::read(fd, &byte, 1));
+        QFile file;
+        if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            file.close();
+        closed.store(true, std::memory_order_relaxed);
+    }));
+    user->start();
+    while (!closed.load(std::memory_order_relaxed))
+        QThread::yieldCurrentThread();
+    if (DIR* dir = opendir("/"))
+        closedir(dir);
+    user->wait();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -240,6 +268,7 @@ int main(int argc, char** argv)
     queuedHandOff(app);
     argumentsHandedOver(app);
     slotObjectEndsOnTheSendersThread();
+    descriptorClosedByQt();
     return 0;
 }
 

@@ -34,6 +34,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 // QtCore's hook for tools that watch signals (declared in its private headers).
@@ -52,6 +53,7 @@ std::atomic<void (*)(void*)> realFree{nullptr};
 Annotation tsanAcquire = nullptr;
 Annotation tsanRelease = nullptr;
 void (*tsanIgnoreBegin)() = nullptr;
+void (*tsanSyscallClose)(long) = nullptr;
 void (*tsanIgnoreEnd)() = nullptr;
 void (*tsanMutexPreUnlock)(void*, unsigned) = nullptr;
 void (*tsanMutexPostUnlock)(void*, unsigned) = nullptr;
@@ -259,6 +261,8 @@ __attribute__((constructor)) void install()
     tsanIgnoreBegin =
         reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "__tsan_ignore_thread_begin"));
     tsanIgnoreEnd = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "__tsan_ignore_thread_end"));
+    tsanSyscallClose =
+        reinterpret_cast<void (*)(long)>(dlsym(RTLD_DEFAULT, "__sanitizer_syscall_pre_impl_close"));
     tsanMutexPreUnlock = reinterpret_cast<decltype(tsanMutexPreUnlock)>(
         dlsym(RTLD_DEFAULT, "__tsan_mutex_pre_unlock"));
     tsanMutexPostUnlock = reinterpret_cast<decltype(tsanMutexPostUnlock)>(
@@ -439,6 +443,37 @@ __attribute__((optimize("optimize-sibling-calls"))) void operator delete(void* m
     acquire(slotKey(memory));
     if (Delete f = nextDefinition(realDelete, "_ZdlPv"))
         f(memory);
+}
+
+// A descriptor a Qt library closes (a socket this program made and handed
+// to Qt, say) is closed out of the sanitizer's sight (tsan.supp names the
+// library). The sanitizer would go on taking the number for the old
+// descriptor, and count the next user of the number that it does not see
+// open (opendir) as racing the old one's users. The close is told to it as
+// the system call it is, without counting it as an access (what Qt does is
+// not counted). Closes of this program's own code are the sanitizer's: they
+// are jumped to as they came.
+namespace {
+using Close = int (*)(int);
+std::atomic<Close> realClose{nullptr};
+
+bool fromQt(const void* caller)
+{
+    Dl_info info;
+    return dladdr(caller, &info) && info.dli_fname &&
+           (std::strstr(info.dli_fname, "libQt6") || std::strstr(info.dli_fname, "/qt6/plugins/"));
+}
+} // namespace
+
+extern "C" __attribute__((optimize("optimize-sibling-calls"))) int close(int fd)
+{
+    if (tsanSyscallClose && tsanIgnoreBegin && fromQt(__builtin_return_address(0))) {
+        tsanIgnoreBegin();
+        tsanSyscallClose(fd);
+        tsanIgnoreEnd();
+    }
+    Close f = nextDefinition(realClose, "close");
+    return f ? f(fd) : -1;
 }
 
 // QMutex tells the sanitizer about itself from its inline functions (Qt's
