@@ -79,7 +79,7 @@ MiQC::MiQC() = default;
 
 MiQC::MiQC(const DravikCode& disc, const PanelLotIndex& panelLot, const QString& dataFolder)
     : m_discPanelType(disc.paneltype), m_discDate(disc.date), m_panelId(panelLot.panelid),
-      m_variant(panelLot.variant), m_dataFolder(dataFolder)
+      m_variant(panelLot.variant), m_dataFolder(dataFolder), m_parameters(workingParameters())
 {
 }
 
@@ -105,6 +105,7 @@ MiQC& MiQC::operator=(const MiQC& other)
     const int panelId = other.m_panelId;
     const int variant = other.m_variant;
     const QString dataFolder = other.m_dataFolder;
+    const McuCfg parameters = other.m_parameters;
     const Sample sample = other.m_sample;
     const bool wholeBlood = other.m_wholeBlood;
     const int phClass = other.m_phClass;
@@ -122,6 +123,7 @@ MiQC& MiQC::operator=(const MiQC& other)
     m_panelId = panelId;
     m_variant = variant;
     m_dataFolder = dataFolder;
+    m_parameters = parameters;
     m_sample = sample;
     m_wholeBlood = wholeBlood;
     m_phClass = phClass;
@@ -318,7 +320,7 @@ bool MiQC::PreTestChk(QVector<QPair<adgain, adgain>> readings, QMap<QString, dou
 {
     const Sample of = sample();
     const int controlRun = (of.calibrateSample || of.controlType != 0) ? 1 : 0;
-    const McuCfg cfg = workingParameters();
+    const McuCfg cfg = parameters();
     QStringList lines;
     QMap<QString, QVariant> summary;
     bool passed = false;
@@ -343,7 +345,7 @@ bool MiQC::AfterTestChk(QMap<QString, TestRes>& results, QVector<QPair<adgain, a
     SysCfg::Instance()->getLimitMap(patient.getSpecies(), QStringLiteral("male"), patient.getAge(),
                                     limits);
     const bool newDisc = isNewDisc(discDate());
-    const McuCfg cfg = workingParameters();
+    const McuCfg cfg = parameters();
     const int unitType = DeviceSettingIni::Instance()->getUnittype();
     const int nonSerum = of.controlType == 1 ? 1 : 0;
     QStringList lines;
@@ -362,6 +364,12 @@ QString MiQC::discDate() const
 {
     QMutexLocker lock(&m_lock);
     return m_discDate;
+}
+
+McuCfg MiQC::parameters() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_parameters;
 }
 
 McuCfg MiQC::workingParameters()

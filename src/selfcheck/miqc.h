@@ -45,7 +45,11 @@ public:
     MiQC();
     // The run's copies of its disc code (the disc flag and date of the
     // checks) and of its panel id and mixing-script variant.
-    // `dataFolder`: the run's data folder, where its device log goes.
+    // `dataFolder`: the run's data folder, where its device log goes. The
+    // run's checks take the working photometer parameters (their dark
+    // lists) as they are now, at the run's start: the engineering link, an
+    // aging run or the run's own stability check may load them again while
+    // it goes on.
     MiQC(const DravikCode& disc, const PanelLotIndex& panelLot, const QString& dataFolder);
     MiQC(const MiQC& other);
     MiQC& operator=(const MiQC& other);
@@ -154,6 +158,7 @@ private:
     int m_panelId = 0;
     int m_variant = 0;
     QString m_dataFolder;
+    McuCfg m_parameters;
     Sample m_sample;
     bool m_wholeBlood = false;
     int m_phClass = 0;
@@ -161,6 +166,7 @@ private:
 
     QString discDate() const;
     Sample sample() const;
+    McuCfg parameters() const;
     // Hands a check's lines to the device log and its summary to the record.
     bool finishCheck(bool passed, QStringList& lines, const QMap<QString, QVariant>& summary);
     static void setFault(SELFCHK_ERROR code, const QString& summary);

@@ -741,6 +741,41 @@ private slots:
         QVERIFY(record.wholeBlood());
     }
 
+    // The photometer parameters loaded again while a run goes on (the
+    // engineering link, an aging run, the run's own stability check) leave
+    // its checks alone: the run took them when it started. A reference
+    // reading below the start's dark level of 100 is the ammonia fault; on
+    // the dark level of 50 loaded meanwhile it would not be.
+    void runChecksOnTheParametersOfItsStart()
+    {
+        const auto loadDark = [](quint8 level) {
+            McuCfg cfg = CfgSettingIni::Instance()->getMcucfg();
+            cfg.wl1id = cfg.wl2id = QList<quint8>(9, level);
+            CfgSettingIni::Instance()->setMcucfg(cfg);
+            QVERIFY(MiQC::McuInit());
+        };
+        PanelLotIndex panel67;
+        panel67.panelid = 67;
+        DiscReadings disc;
+        disc.setInterference(0, 0, 0);
+        disc.hole4.first = 90;
+        const auto started = [&] {
+            MiQC record(DravikCode(), panel67, kRunFolder);
+            record.setSample({PatientInfo(), 1, false});
+            return record;
+        };
+        loadDark(100);
+        MiQC run = started();
+        loadDark(50);
+        MiQC later = started();
+        run.PreTestChk(disc.readings(), {}, {});
+        later.PreTestChk(disc.readings(), {}, {});
+        QVERIFY(run.iQCErrType() & IQC_0237);
+        QCOMPARE(run.iQCSummary().value("0237").toString(),
+                 QString("param340:3.9 param405:0 param450:0"));
+        QVERIFY(!(later.iQCErrType() & IQC_0237));
+    }
+
 private:
     std::unique_ptr<TestRoot> m_root;
 };
