@@ -39,22 +39,45 @@ template <typename F> void runOn(QObject* object, F job)
     if (!queuedUnlessHere(object, job))
         job();
 }
+
+// For an object whose thread runs only at times (a link whose thread runs
+// while its line is open): `job` runs as runOn() while that thread runs,
+// and at once on the caller's thread while it does not, since nothing
+// would run it there.
+template <typename F> void runOnOrHere(QObject* object, F job)
+{
+    if (object->thread()->isRunning())
+        runOn(object, std::move(job));
+    else
+        job();
+}
 } // namespace OwnThreads
 
 // A process-wide object that lives on a thread of its own: created once on
 // first use, whichever thread asks first, and moved onto a new thread, which
 // is then started. Queued calls and timers of the object run there.
-// destroy() (for tests) stops the thread and deletes both.
+// `beside`, when given, runs once the thread runs, still on the creating
+// thread and under the creation lock: the place to move there the objects
+// that serve the object and are not its children (they outlive it).
+// destroy() (for tests) stops the thread and deletes both; `leaving`, when
+// given, runs on the object's thread behind what was queued to it, before
+// the thread ends, with the thread that destroys it: the place to send
+// those objects back.
 template <typename T> class OwnThread
 {
 public:
-    static T* get(const std::function<T*()>& create)
+    using Beside = std::function<void(T*)>;
+    using Leaving = std::function<void(T*, QThread* home)>;
+
+    static T* get(const std::function<T*()>& create, const Beside& beside = {})
     {
-        return s_object.get([&create] {
+        return s_object.get([&create, &beside] {
             T* object = create();
             s_thread = new QThread();
             object->moveToThread(s_thread);
             s_thread->start(QThread::InheritPriority);
+            if (beside)
+                beside(object);
             OwnThreads::add(object, s_thread);
             return object;
         });
@@ -63,13 +86,24 @@ public:
     // The object, or null before the first get().
     static T* peek() { return s_object.peek(); }
 
-    static void destroy()
+    static void destroy(const Leaving& leaving = {})
     {
         T* object = s_object.take();
         if (!object)
             return;
         OwnThreads::remove(s_thread);
-        s_thread->quit();
+        if (leaving) {
+            QThread* home = QThread::currentThread();
+            QMetaObject::invokeMethod(
+                object,
+                [object, leaving, home] {
+                    leaving(object, home);
+                    QThread::currentThread()->quit();
+                },
+                Qt::QueuedConnection);
+        } else {
+            s_thread->quit();
+        }
         s_thread->wait();
         delete object;
         delete s_thread;

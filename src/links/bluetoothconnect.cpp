@@ -2,7 +2,6 @@
 
 #include "common/json.h"
 #include "common/ownthread.h"
-#include "common/processinstance.h"
 #include "config/devicesettingini.h"
 #include "instrument/scannedcode.h"
 #include "links/bluetoothcodeframe.h"
@@ -23,8 +22,6 @@
 
 namespace {
 
-ProcessInstance<BluetoothConnect> s_instance{&BluetoothConnect::resetInstanceForTest};
-
 const QByteArray kRange = "MSG_V_TIMESTAMP_";
 const QString kUnsetDevice = QStringLiteral("unset");
 const QString kUnnamedAdapter = QStringLiteral("Bluetooth");
@@ -36,14 +33,31 @@ QString deviceId()
 
 } // namespace
 
+// The adapter lives on the link's thread beside it: its queued writes are
+// the link's.
 BluetoothConnect* BluetoothConnect::Instance()
 {
-    return s_instance.get([] { return new BluetoothConnect; });
+    return OwnThread<BluetoothConnect>::get([] { return new BluetoothConnect; },
+                                            [](BluetoothConnect* link) {
+                                                link->thread()->setObjectName(
+                                                    QStringLiteral("bluetooth"));
+                                                link->bluetooth->moveToThread(link->thread());
+                                            });
 }
 
+// The adapter outlives the link (its own reset forgets it), so it goes back
+// to this thread before the link's thread ends, behind what was queued to
+// the link. A wait of the link's thread for the screens' one stops first:
+// that thread waits here. What the link left queued for the screens is
+// dropped with it.
 void BluetoothConnect::resetInstanceForTest()
 {
-    delete s_instance.take();
+    if (BluetoothConnect* link = OwnThread<BluetoothConnect>::peek())
+        link->m_ending = true;
+    OwnThread<BluetoothConnect>::destroy([](BluetoothConnect* link, QThread* home) {
+        link->bluetooth->moveToThread(home);
+        link->moveToThread(home);
+    });
     QBluetooth::resetInstanceForTest();
 }
 
@@ -73,36 +87,16 @@ BluetoothConnect::BluetoothConnect()
     connect(
         bluetooth->link(), &BluetoothLink::resultWritten, this,
         [this](const QByteArray& block) { m_session.keepResult(block); }, Qt::DirectConnection);
-    m_thread.setObjectName(QStringLiteral("bluetooth"));
-    bluetooth->moveToThread(&m_thread);
-    moveToThread(&m_thread);
-    m_thread.start(QThread::InheritPriority);
-    OwnThreads::add(this, &m_thread);
 }
 
-// The adapter outlives the link (its own reset forgets it), so it goes back
-// to this thread before the link's thread ends. What the link left queued
-// for the screens is dropped with it.
 BluetoothConnect::~BluetoothConnect()
 {
-    OwnThreads::remove(&m_thread);
-    m_ending = true;
-    QThread* home = m_home->thread();
-    QMetaObject::invokeMethod(
-        bluetooth,
-        [this, home] {
-            bluetooth->moveToThread(home);
-            moveToThread(home);
-            m_thread.quit();
-        },
-        Qt::QueuedConnection);
-    m_thread.wait();
     delete m_home;
 }
 
 void BluetoothConnect::onHomeThread(std::function<void()> job)
 {
-    QMetaObject::invokeMethod(m_home, std::move(job), Qt::AutoConnection);
+    OwnThreads::runOn(m_home, std::move(job));
 }
 
 // Waits in slices, so that a link being destroyed by the thread it waits

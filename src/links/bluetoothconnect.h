@@ -9,7 +9,6 @@
 #include <QMap>
 #include <QMutex>
 #include <QObject>
-#include <QThread>
 #include <QVector>
 
 #include <atomic>
@@ -54,9 +53,9 @@ public:
     static constexpr int kHomeWaitSliceMs = 50;
 
     static BluetoothConnect* Instance();
-    // Forgets the link and its adapter (tests).
+    // Ends the link's thread (the adapter comes back to this thread first)
+    // and forgets the link and its adapter (tests).
     static void resetInstanceForTest();
-    // Ends the link's thread; the adapter goes back to this thread.
     ~BluetoothConnect() override;
 
     // Names the adapter after the device ID ("Bluetooth" while it is "unset").
@@ -162,7 +161,6 @@ private:
     mutable QMutex m_rxLock;
     QByteArray rxBuffer;
     QBluetooth* bluetooth = nullptr;
-    QThread m_thread;
     // Lives on the thread that made the link; the screens' part runs there.
     QObject* m_home = nullptr;
     std::atomic<bool> m_ending{false};

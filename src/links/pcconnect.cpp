@@ -512,14 +512,6 @@ void pcconnect::sendImmQCMyCom(QVector<ImmQualityControlResult> values)
     queueMessage(HL7msg::Instance()->packimmqcmessage(values), Purpose::Message);
 }
 
-template <typename F> void pcconnect::onLinkThread(F work)
-{
-    if (!m_thread.isRunning())
-        work();
-    else
-        OwnThreads::runOn(this, std::move(work));
-}
-
 bool pcconnect::refusedClosed(const char* transfer) const
 {
     if (isOpen())
@@ -538,7 +530,8 @@ bool pcconnect::Sendwhole()
         qWarning() << "PC cable not open: transfer of every record not sent";
         return false;
     }
-    onLinkThread([this, id] { runTransfer(id, [this] { m_session.transferAll(); }); });
+    OwnThreads::runOnOrHere(this,
+                            [this, id] { runTransfer(id, [this] { m_session.transferAll(); }); });
     return true;
 }
 
@@ -549,7 +542,7 @@ quint64 pcconnect::sendRecords(const QVector<QByteArray>& blocks)
         qWarning() << "PC cable not open:" << blocks.size() << "records not sent";
         return 0;
     }
-    onLinkThread([this, id, blocks] {
+    OwnThreads::runOnOrHere(this, [this, id, blocks] {
         runTransfer(id, [this, &blocks] {
             for (const QByteArray& block : blocks)
                 m_session.sendResultBlock(block);
@@ -592,7 +585,7 @@ bool pcconnect::sendRange(const QDate& from, const QDate& to)
 {
     if (refusedClosed("transfer of a range"))
         return false;
-    onLinkThread([this, from, to] {
+    OwnThreads::runOnOrHere(this, [this, from, to] {
         if (!refusedClosed("transfer of a range"))
             m_session.transfer(from, to, false);
     });
@@ -601,40 +594,41 @@ bool pcconnect::sendRange(const QDate& from, const QDate& to)
 
 void pcconnect::querysearchResult(QDate from, QDate to, bool all)
 {
-    onLinkThread([this, from, to, all] { m_session.queryResults(from, to, all); });
+    OwnThreads::runOnOrHere(this, [this, from, to, all] { m_session.queryResults(from, to, all); });
 }
 
 void pcconnect::querysearchimmResult(QDate from, QDate to, bool all)
 {
-    onLinkThread([this, from, to, all] { m_session.queryImmResults(from, to, all); });
+    OwnThreads::runOnOrHere(this,
+                            [this, from, to, all] { m_session.queryImmResults(from, to, all); });
 }
 
 void pcconnect::querysearchQCResult(QDate from, QDate to, bool all)
 {
-    onLinkThread([this, from, to, all] { m_session.queryQc(from, to, all); });
+    OwnThreads::runOnOrHere(this, [this, from, to, all] { m_session.queryQc(from, to, all); });
 }
 
 void pcconnect::querysearchimmQCResult(QDate from, QDate to, bool all)
 {
-    onLinkThread([this, from, to, all] { m_session.queryImmQc(from, to, all); });
+    OwnThreads::runOnOrHere(this, [this, from, to, all] { m_session.queryImmQc(from, to, all); });
 }
 
 void pcconnect::sendwholeResultToTessivane()
 {
-    onLinkThread([this] { m_session.sendResults(); });
+    OwnThreads::runOnOrHere(this, [this] { m_session.sendResults(); });
 }
 
 void pcconnect::sendwholeImmResultToTessivane()
 {
-    onLinkThread([this] { m_session.sendImmResults(); });
+    OwnThreads::runOnOrHere(this, [this] { m_session.sendImmResults(); });
 }
 
 void pcconnect::sendwholeQCResultToTessivane()
 {
-    onLinkThread([this] { m_session.sendQc(); });
+    OwnThreads::runOnOrHere(this, [this] { m_session.sendQc(); });
 }
 
 void pcconnect::sendwholeImmQCResultToTessivane()
 {
-    onLinkThread([this] { m_session.sendImmQc(); });
+    OwnThreads::runOnOrHere(this, [this] { m_session.sendImmQc(); });
 }

@@ -147,9 +147,6 @@ private:
     // The link's thread: one pass, and the next one scheduled.
     void pass();
     void startPasses();
-    // Runs `work` on the link's thread: at once when called there (or when
-    // the thread does not run), else queued behind what was queued before.
-    template <typename F> void onLinkThread(F work);
     bool refusedClosed(const char* transfer) const;
     void endPasses();
     PcSession::Written write(const QByteArray& bytes, PcSession::Sent kind);
