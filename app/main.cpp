@@ -253,7 +253,6 @@ int main(int argc, char** argv)
     setColdRoomPrompt(showColdRoomPrompt);
     DebugAgingProjectThread::setFpgaLoader(FPGA_Load);
     StartupServices::provideControlServer();
-    StartupServices::registerLinks();
 
     if (calibrationMarkerOnStick())
         return calibrateTouch();

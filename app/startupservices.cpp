@@ -7,7 +7,6 @@
 #include "cloud/networkmanager.h"
 #include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
-#include "cloud/qmqttinstanceeth.h"
 #include "cloud/wificonfig.h"
 #include "common/netaddress.h"
 #include "config/devicesettingini.h"
@@ -17,7 +16,6 @@
 #include "instrument/usbcomctl.h"
 #include "links/bluetoothconnect.h"
 #include "links/bluetoothlink.h"
-#include "links/cls_inhubmange.h"
 #include "links/eth0setup.h"
 #include "links/linkmanager.h"
 #include "links/pcconnect.h"
@@ -64,9 +62,10 @@ enum StartType
     LocalServerStart = 2
 };
 
-// The service connection makes its own thread when it is first asked for.
+// The service connection makes its own thread when it is made here.
 void startServiceConnection()
 {
+    registerLink(LinkManager::Role::Cloud);
     queue(QMqttInstance::Instance(), SLOT(Init()), kInitMs);
 }
 
@@ -165,10 +164,10 @@ void connectUpdatesToTheCloud()
 
 namespace {
 
-// The LIS link makes its own thread when it is first asked for.
+// The LIS link makes its own thread when it is made here.
 void startLisLink()
 {
-    queue(SocketThread::Instance(), SLOT(Init()), kInitMs);
+    queue(registerLink(LinkManager::Role::Lis), SLOT(Init()), kInitMs);
 }
 
 // What the home screen listens to and drives (see HomeServices).
@@ -201,21 +200,49 @@ void queue(QObject* object, const char* slot, int ms)
 // reaches the adapter through the link manager.
 void startBluetoothLink()
 {
-    BluetoothConnect::Instance();
+    registerLink(LinkManager::Role::Bluetooth);
 }
 
-// Every peer link, each made on first use as before.
-void registerLinks()
+namespace {
+
+// A link that takes worklist patients tells the worklist screens through
+// the link manager.
+template <typename Link> Link* withWorklist(Link* link)
+{
+    QObject::connect(link, &Link::getpatient, &LinkManager::instance(),
+                     &LinkManager::worklistChanged, Qt::UniqueConnection);
+    return link;
+}
+
+// The older hub client and the engineering MQTT connection are no role's:
+// start-up never makes them, and no road sends through them.
+LinkInterface* makeLink(LinkManager::Role role)
 {
     using Role = LinkManager::Role;
-    LinkManager& links = LinkManager::instance();
-    links.add(Role::Cable, [] { return pcconnect::Instance(); });
-    links.add(Role::Bluetooth, [] { return QBluetooth::getInstance()->link(); });
-    links.add(Role::Lis, [] { return SocketThread::existing(); });
-    links.add(Role::Hub, [] { return VX_LanManageModule::Instance()->getTcpClient(); });
-    links.add(Role::OlderHub, [] { return CLS_InhubMange::Instance(); });
-    links.add(Role::Cloud, [] { return QMqttInstance::Instance(); });
-    links.add(Role::Engineering, [] { return QMqttInstanceeth::Instance(); });
+    switch (role) {
+    case Role::Cable:
+        return withWorklist(pcconnect::Instance());
+    case Role::Bluetooth:
+        // The protocol opens the adapter, whose queued writes are the link.
+        withWorklist(BluetoothConnect::Instance());
+        return QBluetooth::getInstance()->link();
+    case Role::Lis:
+        return withWorklist(SocketThread::Instance());
+    case Role::Hub:
+        return VX_LanManageModule::Instance()->getTcpClient();
+    case Role::Cloud:
+        return QMqttInstance::Instance();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+LinkInterface* registerLink(LinkManager::Role role)
+{
+    LinkInterface* link = makeLink(role);
+    LinkManager::instance().add(role, link);
+    return link;
 }
 
 void start()
@@ -228,20 +255,16 @@ void start()
     else if (type != FactoryStart)
         startCloudLinks();
     USBcomCtl::Instance();
+    // The cable's link is the role assignment's, made by then at the latest.
+    registerLink(LinkManager::Role::Cable);
     CalibrateInfo::Instance();
     CLS_ComCycleThread::Instance();
     QCoreApplication::processEvents();
     VX_LanManageModule::Instance();
+    registerLink(LinkManager::Role::Hub);
     if (type != FactoryStart)
         connectUpdatesToTheCloud();
     publishToHomeScreen(type != FactoryStart);
-    // The links the services use are heard from now on, whether or not a
-    // screen asked for them; the others are heard once they are asked for.
-    using Role = LinkManager::Role;
-    QList<Role> heard{Role::Cable, Role::Bluetooth, Role::Lis, Role::Hub};
-    if (type != FactoryStart)
-        heard << Role::Cloud;
-    LinkManager::instance().make(heard);
 }
 
 void configureWiredNetwork(std::function<void()> configured)

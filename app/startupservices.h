@@ -1,5 +1,7 @@
 #pragma once
 
+#include "links/linkmanager.h"
+
 #include <functional>
 
 class QObject;
@@ -18,8 +20,10 @@ void queue(QObject* object, const char* slot, int ms);
 void start();
 // The Bluetooth link (its adapter opens).
 void startBluetoothLink();
-// The link manager's links: how each peer link is reached (none is made).
-void registerLinks();
+// Makes the link of `role` through its own creation (as start-up does at
+// that link's step) and hands it to the link manager, which keeps it from
+// then on; the link. Tests make their links the same way.
+LinkInterface* registerLink(LinkManager::Role role);
 // eth0 from the network settings: DHCP (the address found is stored) or
 // a static address; only a well-formed address reaches ifconfig. The
 // commands run off the GUI thread; `configured` runs on it when they are

@@ -4,12 +4,9 @@
 #include <QDebug>
 #include <QMetaEnum>
 #include <QMutexLocker>
-#include <QThread>
 
-#include <utility>
-
-// The registrations are made once at start-up and live as long as the
-// process; the links themselves have their own lifetimes and resets.
+// The links have their own lifetimes and resets; the manager only keeps
+// them while they live.
 LinkManager& LinkManager::instance()
 {
     static LinkManager manager;
@@ -23,36 +20,46 @@ LinkManager::LinkManager()
         moveToThread(app->thread());
 }
 
-void LinkManager::add(Role role, Provider provider)
+// The link replaced is no longer heard: what it says now is no role's.
+void LinkManager::add(Role role, LinkInterface* link)
 {
-    QMutexLocker lock(&m_lock);
-    m_providers.insert(role, std::move(provider));
+    LinkInterface* replaced = nullptr;
+    {
+        QMutexLocker lock(&m_lock);
+        replaced = link ? m_links.value(role) : m_links.take(role);
+        if (link)
+            m_links.insert(role, link);
+    }
+    if (replaced == link)
+        return;
+    if (replaced)
+        disconnect(replaced, nullptr, this, nullptr);
+    forgetErrors(role);
+    if (link)
+        hearFrom(role, link);
+}
+
+// What a link said before is no other link's repeat.
+void LinkManager::forgetErrors(Role role)
+{
+    QMetaObject::invokeMethod(this, [this, role] { m_last.remove(role); });
 }
 
 void LinkManager::remove(Role role)
 {
-    QMutexLocker lock(&m_lock);
-    m_providers.remove(role);
+    add(role, nullptr);
 }
 
-// The provider runs outside the lock: making a link may ask for another.
 LinkInterface* LinkManager::link(Role role) const
 {
-    Provider provider;
-    {
-        QMutexLocker lock(&m_lock);
-        provider = m_providers.value(role);
-    }
-    LinkInterface* made = provider ? provider() : nullptr;
-    if (made)
-        hearFrom(role, made);
-    return made;
+    QMutexLocker lock(&m_lock);
+    return m_links.value(role);
 }
 
 bool LinkManager::has(Role role) const
 {
     QMutexLocker lock(&m_lock);
-    return m_providers.contains(role);
+    return m_links.contains(role);
 }
 
 bool LinkManager::readyToSend(Role role) const
@@ -61,32 +68,33 @@ bool LinkManager::readyToSend(Role role) const
     return found && found->readyToSend();
 }
 
-void LinkManager::make(const QList<Role>& roles)
+void LinkManager::hearFrom(Role role, LinkInterface* made)
 {
-    for (Role role : roles)
-        link(role);
+    connect(made, &LinkInterface::error, this,
+            [this, role](const QString& reason) { heard(role, reason); });
+    connect(made, &LinkInterface::connected, this, [this, role] { reconnected(role); });
+    // The link goes on its own thread or the test's; no one may be handed
+    // it from then on.
+    connect(
+        made, &QObject::destroyed, this, [this, made] { forget(made); }, Qt::DirectConnection);
 }
 
-void LinkManager::hearFrom(Role role, LinkInterface* made) const
+void LinkManager::forget(const QObject* link)
 {
+    QList<Role> roles;
     {
         QMutexLocker lock(&m_lock);
-        if (m_heard.contains(made))
-            return;
-        m_heard.insert(made);
+        for (auto it = m_links.begin(); it != m_links.end();) {
+            if (it.value() == link) {
+                roles << it.key();
+                it = m_links.erase(it);
+            } else {
+                ++it;
+            }
+        }
     }
-    auto* self = const_cast<LinkManager*>(this);
-    connect(made, &LinkInterface::error, self,
-            [self, role](const QString& reason) { self->heard(role, reason); });
-    connect(made, &LinkInterface::connected, self, [self, role] { self->reconnected(role); });
-    // A link made again later may take the same address.
-    connect(
-        made, &QObject::destroyed, self,
-        [self, made] {
-            QMutexLocker lock(&self->m_lock);
-            self->m_heard.remove(made);
-        },
-        Qt::DirectConnection);
+    for (Role role : roles)
+        forgetErrors(role);
 }
 
 namespace {

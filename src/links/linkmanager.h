@@ -5,22 +5,19 @@
 #include <QHash>
 #include <QMutex>
 #include <QObject>
-#include <QSet>
-
-#include <functional>
 
 // Where the program's peer links are found, each through the one link shape.
-// The start-up registers every link once with the way to make it (the
-// link's own Instance()); the result hand-out, the upload screens' helpers
-// and whoever else sends to a peer or asks whether one is there come here,
-// and never name a link's class. Adding a link is its class and one
-// registration.
+// The composition root makes each link the product talks to, through the
+// link's own creation (its Instance()), at the step of the start-up that
+// brings it up, and hands it here; from then on the result hand-out, the
+// upload screens' helpers, the test flow and whoever else sends to a peer,
+// hears from it or asks whether it is there come here, and never name a
+// link's class. Adding a link is its class and one registration.
 //
-// A link is made when it is first asked for, whichever thread asks first
-// (each then sends on a thread of its own), and kept; a link a test reset
-// is made again on the next request. Some (the LAN hub client, the LIS link)
-// may not be made yet: their maker then answers null, and the link counts
-// as down.
+// A role nobody registered (a link the start mode does not bring up, such
+// as the cloud in a factory start) has no link, and counts as down. A link
+// that is destroyed (a test's reset) is forgotten at once; it is there
+// again only once it is registered again.
 //
 // Every link the manager keeps is heard: its error() comes to the one
 // listener here, on the thread of the application object, which logs it
@@ -38,44 +35,43 @@ public:
         Bluetooth,
         Lis,
         Hub,
-        OlderHub,
-        Cloud,
-        Engineering
+        Cloud
     };
     Q_ENUM(Role)
-    using Provider = std::function<LinkInterface*()>;
 
     static LinkManager& instance();
 
-    // The link of `role` from now on; a second registration replaces the first.
-    void add(Role role, Provider provider);
+    // `link` is the link of `role` from now on, heard from now on; a second
+    // registration replaces the first. A null link removes the role's.
+    void add(Role role, LinkInterface* link);
     void remove(Role role);
-    // Null when no link is registered for the role or it is not made yet.
+    // Null when no link is registered for the role.
     LinkInterface* link(Role role) const;
     bool has(Role role) const;
     // The link of `role` is there and a message sent now would reach its peer.
     bool readyToSend(Role role) const;
-    // Makes the links of `roles` that can be made now, so that each is
-    // heard from the start.
-    void make(const QList<Role>& roles);
 
 signals:
     // A registered link's error, once it was logged.
     void linkError(LinkManager::Role role, const QString& reason);
+    // A link that delivers worklist patients (the PC cable, Bluetooth, the
+    // LIS) listed a new one; the composition root connects each such link's
+    // own signal here as it registers it. On the listener's thread.
+    void worklistChanged();
 
 private:
     LinkManager();
 
-    // Connects a link's error() and connected() to the listener, once for
-    // each link object.
-    void hearFrom(Role role, LinkInterface* link) const;
+    // Connects a link's error() and connected() to the listener, and its
+    // end to forgetting it.
+    void hearFrom(Role role, LinkInterface* link);
+    void forget(const QObject* link);
+    void forgetErrors(Role role);
     void heard(Role role, const QString& reason);
     void reconnected(Role role);
 
     mutable QMutex m_lock;
-    QHash<Role, Provider> m_providers; // guarded by m_lock
-    // The links heard, until each is destroyed; guarded by m_lock.
-    mutable QSet<const QObject*> m_heard;
+    QHash<Role, LinkInterface*> m_links; // guarded by m_lock
     // The listener's, on its thread: the error logged last per link, and
     // how often it came again since.
     struct Last

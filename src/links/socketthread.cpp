@@ -66,11 +66,6 @@ SocketThread* SocketThread::Instance()
     return OwnThread<SocketThread>::get([] { return new SocketThread(); });
 }
 
-SocketThread* SocketThread::existing()
-{
-    return OwnThread<SocketThread>::peek();
-}
-
 void SocketThread::resetInstanceForTest()
 {
     SocketThread* link = OwnThread<SocketThread>::peek();

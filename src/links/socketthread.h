@@ -42,8 +42,6 @@ class SocketThread : public LinkInterface
 
 public:
     static SocketThread* Instance();
-    // The link once it has been made, else null (it is not made here).
-    static SocketThread* existing();
     // Ends the link and its thread (tests).
     static void resetInstanceForTest();
 

@@ -9,7 +9,7 @@
 #include "instrument/qrctrl.h"
 #include "instrument/scanenginectl.h"
 #include "instrument/tempctl.h"
-#include "links/bluetoothconnect.h"
+#include "links/linkmanager.h"
 
 namespace RoadDevices {
 
@@ -17,6 +17,12 @@ namespace {
 
 constexpr int kFirstCurrentFirmware = 148;
 constexpr int kDiscCheckRpm = 5000;
+
+// A Bluetooth client counts as a code scanner while it is connected.
+bool bluetoothClient()
+{
+    return LinkManager::instance().readyToSend(LinkManager::Role::Bluetooth);
+}
 
 } // namespace
 
@@ -41,7 +47,7 @@ CodeSource discCodeSource()
 {
     if (BarCodeCtl::Instance()->isOpen())
         return CodeSource::SerialScanner;
-    if (BluetoothConnect::Instance()->connectState)
+    if (bluetoothClient())
         return CodeSource::Bluetooth;
     if (!QRCtrl::GQRCtrlMap.isEmpty())
         return CodeSource::QrCamera;
@@ -53,7 +59,7 @@ CodeSource discCodeSource()
 bool codeSourceReady(const std::function<bool()>& bluetoothPeer)
 {
     return BarCodeCtl::Instance()->CommCanOpend() || (bluetoothPeer && bluetoothPeer()) ||
-           BluetoothConnect::Instance()->connectState || !QRCtrl::GQRCtrlMap.isEmpty() ||
+           bluetoothClient() || !QRCtrl::GQRCtrlMap.isEmpty() ||
            ScanEngineCtl::Instance()->isOpen();
 }
 

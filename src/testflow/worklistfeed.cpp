@@ -1,14 +1,8 @@
 #include "worklistfeed.h"
 
-#include "links/bluetoothconnect.h"
-#include "links/pcconnect.h"
-#include "links/socketthread.h"
+#include "links/linkmanager.h"
 
 WorklistFeed::WorklistFeed(QObject* parent) : QObject(parent)
 {
-    const QList<QObject*> links = {pcconnect::Instance(), BluetoothConnect::Instance(),
-                                   SocketThread::Instance()};
-    for (QObject* link : links)
-        if (link->metaObject()->indexOfSignal("getpatient()") >= 0)
-            connect(link, SIGNAL(getpatient()), this, SIGNAL(changed()));
+    connect(&LinkManager::instance(), &LinkManager::worklistChanged, this, &WorklistFeed::changed);
 }

@@ -2,6 +2,7 @@
 
 #include "../instrument/peripheralsfixture.h"
 #include "modaldriver.h"
+#include "programlinks.h"
 #include "uitest.h"
 
 #include "cloud/networkstate.h"
@@ -113,6 +114,8 @@ struct Bench
     {
         UiTest::setLanguage(language);
         DeviceSettingIni::Instance()->setHosptialinfo({title, QString(), QString()});
+        using Role = LinkManager::Role;
+        registerProgramLinks({Role::Cable, Role::Lis, Role::Hub, Role::Cloud});
     }
     ~Bench()
     {

@@ -126,6 +126,8 @@ bool connectHub(PeerProcess& hub, const QString& answers, double hubScale = Cloc
     if (!hub.start("tests/links/lanhub.py",
                    {"uploads", "scale=" + QString::number(hubScale), "answers=" + answers}))
         return false;
+    // A LAN manager made again after a reset is registered again.
+    registerProgramLinks({LinkManager::Role::Hub});
     VX_TcpClientModule* client = VX_LanManageModule::Instance()->getTcpClient();
     client->setServerIpAndPort("127.0.0.1", hubPort(hub));
     client->slots_OnConnectServer();

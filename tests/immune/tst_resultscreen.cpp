@@ -9,6 +9,7 @@
 #include "immunefixture.h"
 #include "modaldriver.h"
 #include "peerprocess.h"
+#include "programlinks.h"
 #include "recordinglink.h"
 #include "reportfiles.h"
 #include "screenfit.h"
@@ -148,6 +149,7 @@ struct ScreenBench : ImmuneBench
     {
         UiTest::setLanguage(language);
         HomeServices::instance().awaitPowerCut = [this] { ++powerCuts; };
+        registerProgramLinks({LinkManager::Role::Cable, LinkManager::Role::Cloud});
     }
     ~ScreenBench()
     {

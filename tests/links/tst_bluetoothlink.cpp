@@ -20,6 +20,7 @@
 #include "platform/bluetoothserver.h"
 #include "platform/systemcommand.h"
 #include "platform/systempaths.h"
+#include "programlinks.h"
 #include "refusedresults.h"
 #include "report/resultdispatcher.h"
 #include "sim/simbluetoothclient.h"
@@ -147,6 +148,7 @@ private slots:
         m_bench = std::make_unique<ImmuneBench>();
         QVERIFY(QDir().mkpath(SystemPaths::simFile(QString())));
         DeviceSettingIni::Instance()->setDeviceID(kDevice);
+        registerProgramLinks({LinkManager::Role::Bluetooth});
         m_link = BluetoothConnect::Instance();
     }
     void cleanup()

@@ -3,6 +3,7 @@
 // is said as it came; the line's changes and a write that cannot go out
 // are signalled.
 #include "../calc/messagecapture.h"
+#include "app/startupservices.h"
 #include "config/devicesettingini.h"
 #include "links/linkmanager.h"
 #include "links/pcconnect.h"
@@ -122,6 +123,29 @@ private slots:
         QCOMPARE(errors.count(), 1);
         QVERIFY(!link->isOpen());
         SocketThread::resetInstanceForTest();
+    }
+
+    // The manager keeps the link the start-up made while it lives: a link
+    // another replaced is not heard as the role's until it is back, and a
+    // link that is destroyed is forgotten at once, not handed out.
+    void aLinkIsKeptWhileItLives()
+    {
+        using Role = LinkManager::Role;
+        LinkManager& links = LinkManager::instance();
+        LinkInterface* lis = StartupServices::registerLink(Role::Lis);
+        QCOMPARE(links.link(Role::Lis), lis);
+        QSignalSpy passed(&links, &LinkManager::linkError);
+        {
+            RecordingLink standIn(Role::Lis);
+            emit lis->error(QStringLiteral("replaced"));
+            QCOMPARE(passed.count(), 0);
+        }
+        QCOMPARE(links.link(Role::Lis), lis);
+        emit lis->error(QStringLiteral("back"));
+        QCOMPARE(passed.count(), 1);
+        SocketThread::resetInstanceForTest();
+        QVERIFY(!links.has(Role::Lis));
+        QVERIFY(!links.readyToSend(Role::Lis));
     }
 
 private:

@@ -5,6 +5,7 @@
 // inside the program. Where the bytes themselves count, the test reads the
 // cable's PC end itself.
 #include "../calc/messagecapture.h"
+#include "app/startupservices.h"
 #include "config/devicesettingini.h"
 #include "links/hl7msg.h"
 #include "links/linkmanager.h"
@@ -100,6 +101,8 @@ private slots:
     void init()
     {
         m_root = std::make_unique<TestRoot>();
+        // The result hand-out finds the cable as the start-up registers it.
+        StartupServices::registerLink(LinkManager::Role::Cable);
         DeviceSettingIni::Instance()->setDeviceID("CV4000123456");
         m_simulator = std::make_unique<Simulator>(m_root->path());
         QVERIFY(m_simulator->start());

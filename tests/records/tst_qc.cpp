@@ -5,6 +5,7 @@
 
 #include "modaldriver.h"
 #include "peerprocess.h"
+#include "programlinks.h"
 #include "recordsfixture.h"
 #include "uitest.h"
 
@@ -112,6 +113,7 @@ void TestQc::init()
 {
     m_root = std::make_unique<TestRoot>();
     UiTest::setLanguage(1);
+    registerProgramLinks({LinkManager::Role::Cable, LinkManager::Role::Lis});
 }
 
 void TestQc::cleanup()

@@ -6,6 +6,7 @@
 #include "../cloud/brokerfixture.h"
 #include "modaldriver.h"
 #include "peerprocess.h"
+#include "programlinks.h"
 #include "recordsfixture.h"
 #include "uitest.h"
 #include "waituntil.h"
@@ -137,6 +138,8 @@ void TestScreens::init()
     m_root = std::make_unique<TestRoot>();
     UiTest::setLanguage(1);
     DeviceSettingIni::Instance()->setDeviceID("CV4000456789");
+    using Role = LinkManager::Role;
+    registerProgramLinks({Role::Cable, Role::Lis, Role::Hub, Role::Cloud});
 }
 
 void TestScreens::cleanup()

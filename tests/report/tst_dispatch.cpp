@@ -2,6 +2,7 @@
 // same bytes on every HL7 link, framed as each peer reads it; a link that
 // drops before it writes says so; each link takes a record only by its own
 // state.
+#include "programlinks.h"
 #include "recordinglink.h"
 #include "testroot.h"
 #include "threadspy.h"
@@ -56,14 +57,16 @@ AnalyzeResult sampleRecord()
     return record;
 }
 
-// The links as a record finds them: a PC on the cable, the LAN hub on
-// 127.0.0.1, a Bluetooth client, the cloud's messages seen as they leave.
-// The LIS stands in as a link of the test's own where a test asks (its real
-// link needs its peer to send at all).
+// The links as a record finds them, registered as the start-up does: a PC
+// on the cable, the LAN hub on 127.0.0.1, a Bluetooth client, the cloud's
+// messages seen as they leave. The LIS stands in as a link of the test's
+// own where a test asks (its real link needs its peer to send at all).
 struct Links
 {
     Links()
     {
+        using Role = LinkManager::Role;
+        registerProgramLinks({Role::Cable, Role::Lis, Role::Hub, Role::Cloud});
         QMqttInstance::setPublishTap([this](const QByteArray& payload) {
             QMutexLocker locker(&lock);
             published << payload;

@@ -1,15 +1,16 @@
 #pragma once
 
 // A link that keeps what it is sent, in place of one of the program's links
-// in the link manager while it lives; the program's own come back after it.
+// in the link manager while it lives; the link it replaced, when one was
+// registered and still lives, comes back after it.
 // It lives on the test's thread, so what is queued to it arrives once the
 // test's events run (QTRY_*, a spy's wait).
-#include "app/startupservices.h"
 #include "links/linkinterface.h"
 #include "links/linkmanager.h"
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QVector>
 
 #include <atomic>
@@ -24,11 +25,12 @@ public:
         Purpose purpose;
     };
 
-    explicit RecordingLink(LinkManager::Role role, bool peer = true) : m_peer(peer)
+    explicit RecordingLink(LinkManager::Role role, bool peer = true)
+        : m_peer(peer), m_role(role), m_replaced(LinkManager::instance().link(role))
     {
-        LinkManager::instance().add(role, [this] { return this; });
+        LinkManager::instance().add(role, this);
     }
-    ~RecordingLink() override { StartupServices::registerLinks(); }
+    ~RecordingLink() override { LinkManager::instance().add(m_role, m_replaced.data()); }
 
     bool open() override { return m_peer = true; }
     void close() override { m_peer = false; }
@@ -57,6 +59,8 @@ private:
     }
 
     std::atomic<bool> m_peer;
+    const LinkManager::Role m_role;
+    const QPointer<LinkInterface> m_replaced;
     mutable QMutex m_lock;
     QVector<Sent> m_sent;
 };

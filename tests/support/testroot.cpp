@@ -60,7 +60,6 @@ const bool fallbackInForce = [] {
     ReferenceRangeInterface::serveSysCfg();
     SqliteInterface::serveDeviceSettings();
     pcconnect::takeUsbRole();
-    StartupServices::registerLinks();
     return true;
 }();
 

@@ -11,6 +11,7 @@
 #include "uitest.h"
 #include "waituntil.h"
 
+#include "app/startupservices.h"
 #include "calc/calibrateinfo.h"
 #include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
@@ -52,11 +53,13 @@ inline QByteArray run(const QString& program, const QStringList& args, const QBy
     return process.readAllStandardOutput();
 }
 
-// The messages the service connection sent.
+// The messages the service connection sent; its link is registered as the
+// start-up does, so that finished records go to it.
 struct Published
 {
     Published()
     {
+        StartupServices::registerLink(LinkManager::Role::Cloud);
         QMqttInstance::setPublishTap([this](const QByteArray& payload) {
             QMutexLocker locker(&lock);
             payloads << payload;

@@ -2,6 +2,7 @@
 // screen: what it hears from each simulated source and when it stops
 // hearing, what it releases, and which source the road picks.
 #include "flowbench.h"
+#include "recordinglink.h"
 #include "waituntil.h"
 
 #include "common/json.h"
@@ -18,6 +19,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 Q_DECLARE_METATYPE(CodeReader::Source)
 Q_DECLARE_METATYPE(CodeReader::Code)
@@ -257,7 +259,10 @@ void TestCodeReader::roadPrefersTheSources()
         QCOMPARE(m_bench->sim("unplug scanner"), QByteArray("ok"));
     else
         QVERIFY(BarCodeCtl::Instance()->CommCanOpend());
-    BluetoothConnect::Instance()->connectState = bluetooth ? 1 : 0;
+    // A connected Bluetooth client is the link manager's link that can send.
+    std::optional<RecordingLink> client;
+    if (bluetooth)
+        client.emplace(LinkManager::Role::Bluetooth);
     if (camera) {
         QCOMPARE(m_bench->sim("plug camera"), QByteArray("ok"));
         QVERIFY(QRCtrl::InitQRCtrl() >= 1);

@@ -3,6 +3,7 @@
 // threads and during a test started from a row, and what a test started
 // from the worklist takes from the entry.
 #include "modaldriver.h"
+#include "programlinks.h"
 #include "testroot.h"
 #include "uitest.h"
 #include "waituntil.h"
@@ -104,6 +105,8 @@ void TestWorklist::init()
 {
     root = std::make_unique<TestRoot>();
     UiTest::setLanguage(1);
+    // The screen hears of a new patient from the cable as in the program.
+    registerProgramLinks({LinkManager::Role::Cable});
 }
 
 void TestWorklist::entryMappings_data()
