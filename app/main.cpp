@@ -266,7 +266,9 @@ int main(int argc, char** argv)
 
     // The ports are offered to their links while the stores open and the
     // operator logs in; the services' start waits for it, and so does every
-    // way out of the start-up.
+    // way out of the start-up. The cable's link is registered before its
+    // port is offered to it, so that what it says from its first use is heard.
+    StartupServices::registerLink(LinkManager::Role::Cable);
     USBcomCtl::assignInBackground();
     const auto portsAssigned = qScopeGuard([] { USBcomCtl::awaitAssignment(); });
     setUpStoresAndScanners();

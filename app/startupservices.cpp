@@ -255,8 +255,6 @@ void start()
     else if (type != FactoryStart)
         startCloudLinks();
     USBcomCtl::Instance();
-    // The cable's link is the role assignment's, made by then at the latest.
-    registerLink(LinkManager::Role::Cable);
     CalibrateInfo::Instance();
     CLS_ComCycleThread::Instance();
     QCoreApplication::processEvents();
