@@ -62,11 +62,14 @@ enum StartType
     LocalServerStart = 2
 };
 
-// The service connection makes its own thread when it is made here.
+// The service connection makes its own thread when it is made here, and is
+// set up there at once, not by a timer of the GUI thread, which would wait
+// for start-up to end: the network managers' threads already run, and a
+// join of their idle turn asks it to connect meanwhile.
 void startServiceConnection()
 {
     registerLink(LinkManager::Role::Cloud);
-    queue(QMqttInstance::Instance(), SLOT(Init()), kInitMs);
+    QMetaObject::invokeMethod(QMqttInstance::Instance(), "Init", Qt::QueuedConnection);
 }
 
 // Local-server start: the service connection over the wired port, once it is up.
@@ -93,17 +96,6 @@ WiFiConfig* wifiWithLisLink()
     QObject::connect(wifi, &WiFiConfig::Signals_ReconnectLis, lis, &SocketThread::slot_startConnect,
                      Qt::UniqueConnection);
     return wifi;
-}
-
-// The Wi-Fi and the cellular manager make their own threads when they are
-// first asked for; the cellular one reads the modem's port table here, on
-// the GUI thread.
-void startCloudLinks()
-{
-    startServiceConnection();
-    wifiWithLisLink();
-    connectNetworkHandOver();
-    NetworkManager::start();
 }
 
 void runIfconfig(const QStringList& arguments)
@@ -140,6 +132,17 @@ void setStaticAddress(const NetConfig& config)
 }
 
 } // namespace
+
+// The Wi-Fi and the cellular manager make their own threads when they are
+// first asked for; the cellular one reads the modem's port table here, on
+// the GUI thread.
+void startCloudLinks()
+{
+    startServiceConnection();
+    wifiWithLisLink();
+    connectNetworkHandOver();
+    NetworkManager::start();
+}
 
 // The update screens reach the service connection through their link.
 void connectUpdatesToTheCloud()

@@ -18,6 +18,9 @@ void queue(QObject* object, const char* slot, int ms);
 // factory start), the USB-serial roles, the calibration store, the
 // main-board request layer and the LAN manager.
 void start();
+// The service connection, the Wi-Fi and the cellular manager, each set up
+// on its own thread at once, and the first join or dial.
+void startCloudLinks();
 // The Bluetooth link (its adapter opens).
 void startBluetoothLink();
 // Makes the link of `role` through its own creation (as start-up does at

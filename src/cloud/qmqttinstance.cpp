@@ -208,10 +208,14 @@ QString QMqttInstance::makeClientId() const
     return prefix + DeviceVersions::lastSix(deviceId);
 }
 
+// Start-up sets the client up before anything can ask for a connection; a
+// request without one (a start that made no cloud connection) is told.
 void QMqttInstance::Slots_MQTT_Connect()
 {
-    if (!m_client)
+    if (!m_client) {
+        qWarning() << "service connection: asked to connect before it was set up; not connected";
         return;
+    }
     if (m_client->isConnected())
         m_client->Disconnect();
     m_client->Connect();

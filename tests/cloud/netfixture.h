@@ -75,6 +75,16 @@ public:
     // The service connection set up (not connected) against the broker.
     bool initCloudConnection(Broker& broker)
     {
+        if (!aimCloudConnection(broker))
+            return false;
+        QMqttInstance* mqtt = QMqttInstance::Instance();
+        on(mqtt, [mqtt] { mqtt->Init(); });
+        return true;
+    }
+    // The broker running and the service connection's settings aimed at it;
+    // nothing is set up yet.
+    bool aimCloudConnection(Broker& broker)
+    {
         Broker::becomeServiceAccount(root->app("Setting.ini"));
         DeviceSettingIni::Instance()->setDeviceID("AB12345678");
         if (!broker.start())
@@ -83,8 +93,6 @@ public:
         QMqttInstance::setBrokerPortForTest(broker.port());
         // No cloud talks here: the heartbeat and the watchdog wait beyond the test.
         QMqttInstance::setKeepAliveForTest(TestWait::beyondBoundMs(), TestWait::beyondBoundMs());
-        QMqttInstance* mqtt = QMqttInstance::Instance();
-        on(mqtt, [mqtt] { mqtt->Init(); });
         return true;
     }
 

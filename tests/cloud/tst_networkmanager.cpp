@@ -5,6 +5,7 @@
 
 #include "../calc/messagecapture.h"
 
+#include "app/startupservices.h"
 #include "cloud/networkmanager.h"
 #include "config/wifipasswd.h"
 
@@ -71,6 +72,29 @@ private slots:
         QCOMPARE(NetFixture::journal("/mnt/disk/pppd"),
                  QStringList{"/mnt/disk/pppd call wcdma-ttyusb2"});
         QCOMPARE(log.all().filter("process is not defined"), QStringList());
+    }
+
+    // The service connection, too, is set up on its own thread as start-up
+    // makes it: a Wi-Fi join of the manager's idle turn, while start-up
+    // still holds the GUI thread, hands over to a client that exists, and
+    // the broker sees it connect from the Wi-Fi address.
+    void startSetsTheCloudConnectionUpBeforeAJoinReachesIt()
+    {
+        Broker broker(f.root->path());
+        QVERIFY(f.aimCloudConnection(broker));
+        f.wifi()->addAccessPoint(accessPoint("Lab", "secret-key-1", kWpa2));
+        saveWifiPasswd("Lab", "secret-key-1");
+        MessageCapture log;
+        StartupServices::startCloudLinks();
+        QMqttInstance* mqtt = QMqttInstance::Instance();
+        // The GUI thread stays busy: nothing it has timed runs meanwhile.
+        const QDeadlineTimer deadline(TestWait::boundMs());
+        while (!mqtt->isLinkUp() && log.all().filter("before it was set up").isEmpty() &&
+               !deadline.hasExpired())
+            QThread::msleep(5);
+        QCOMPARE(log.all().filter("before it was set up"), QStringList());
+        QVERIFY(mqtt->isLinkUp());
+        WAIT_VERIFY(broker.log().contains("New connection from 127.0.0.3"));
     }
 
     // Wi-Fi that finds none of its saved networks hands over to the cellular
