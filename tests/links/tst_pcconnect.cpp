@@ -416,16 +416,25 @@ private slots:
         QVERIFY(link->CloseComm());
         QCOMPARE(sent.count(), 1);
         QCOMPARE(sent.first().first().toBool(), false);
-        for (QByteArray more = pc.read(); !more.isEmpty(); more = pc.read())
-            read += more;
-        const int written = int(read.count(MllpFrame::kEnd));
-        QVERIFY(written < kStored);
-        const QString told = QString("PC cable lost during the transfer of every record: %1 of "
-                                     "%2 records written, the rest not sent")
-                                 .arg(written)
-                                 .arg(kStored);
         QCOMPARE(errors.count(), 1);
-        QCOMPARE(errors.first().first().toString(), told);
+        const auto toldFor = [](qsizetype written) {
+            return QString("PC cable lost during the transfer of every record: %1 of %2 records "
+                           "written, the rest not sent")
+                .arg(written)
+                .arg(kStored);
+        };
+        // What the link wrote just before the close may still be on its way:
+        // the simulator hands the cable's bytes to the PC's end on its own
+        // thread. The PC reads until it has what the error tells; an error
+        // that tells more than was written, or less, never matches.
+        const QString error = errors.first().first().toString();
+        TestWait::until([&] {
+            read += pc.read();
+            return error == toldFor(read.count(MllpFrame::kEnd));
+        });
+        const QString told = toldFor(read.count(MllpFrame::kEnd));
+        QVERIFY(read.count(MllpFrame::kEnd) < kStored);
+        QCOMPARE(error, told);
         QCOMPARE(log.lines(QtWarningMsg).filter("link Cable"), QStringList{"link Cable: " + told});
     }
 
