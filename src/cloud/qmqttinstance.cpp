@@ -34,10 +34,12 @@ int ownOr(const std::atomic<int>& set, int ms)
     return value > 0 ? value : Clock::scaled(ms);
 }
 
-// Set before the first message of a test, read on the connection's thread.
-std::function<void(const QByteArray&)>& publishTap()
+// Set and cleared by a test on its thread, called on the connection's thread
+// under the holder's lock: once it is cleared, no call of it runs or follows,
+// so the test may then let go of what it captured.
+Shared<std::function<void(const QByteArray&)>>& publishTap()
 {
-    static std::function<void(const QByteArray&)> tap;
+    static Shared<std::function<void(const QByteArray&)>> tap;
     return tap;
 }
 
@@ -280,8 +282,10 @@ void QMqttInstance::Publish(QMQTT::Message& message)
             this, [this, copy = message]() mutable { Publish(copy); }, Qt::QueuedConnection);
         return;
     }
-    if (const auto& tap = publishTap())
-        tap(message.payload());
+    publishTap().update([&message](const std::function<void(const QByteArray&)>& tap) {
+        if (tap)
+            tap(message.payload());
+    });
     // Not queued for a reconnect: what must reach the cloud (results,
     // failed runs, edits, faults) stays unmarked without its
     // acknowledgement and is offered again, and the rest answers a moment
