@@ -440,7 +440,14 @@ class Display:
         self.viewer = None
 
     def env(self):
-        return {"QT_QPA_PLATFORM": "xcb", "DISPLAY": self.display}
+        # On an X display with no session bus named, the accessibility
+        # bridge has libdbus fork a dbus-launch to start one: a fork of the
+        # running app that, under ThreadSanitizer, can hang in the child
+        # before its exec (another thread held the allocator's lock), and
+        # with it the app's first show. A bus address nothing listens on
+        # fails at once and starts no daemon on the host.
+        return {"QT_QPA_PLATFORM": "xcb", "DISPLAY": self.display,
+                "DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(self.folder, "no-bus")}
 
     def _receive(self, count):
         data = b""
