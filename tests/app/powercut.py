@@ -340,6 +340,10 @@ class Cuts:
         walk.app = self.instrument.start_app(env=env, wrapper=wrapper or self.wrapper)
         if not wait_for(lambda: walk.app.poll() is not None or
                         walk.logged_times("home screen painted") >= seen, 180, 0.2):
+            if walk.app.poll() is None:
+                # Where it hangs (the stacks of its threads), as a sanitizer
+                # that stops nothing leaves no report of it.
+                self.instrument.report_app(walk.app, "did not come up within 180 s", stacks=True)
             raise AssertionError("the app did not come up")
         walk.display.settle()
 
