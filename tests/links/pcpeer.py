@@ -40,9 +40,15 @@ def handshake(pc, args):
     print("order=%s" % order, flush=True)
     check(order == "message text message text", "answered in the order %s" % order)
     # Noise beyond 2000 bytes is purged, with the start of a command at its
-    # end; the request ahead of it is answered in the pass that purges.
-    pc.send(b"MSG_CONNECT" + b"x" * 2500 + b"MSG_CONN")
+    # end; the request ahead of it is answered. The purge looks at what one
+    # pass holds, and the link reads these bytes in whatever pieces the line
+    # delivers them: they leave more than 2000 bytes (2001) only once their
+    # last byte is in, so the pass that reads it purges, wherever the reads
+    # split them. The rest of the command goes out once the test has seen
+    # that purge, so no pass reads it with the noise.
+    pc.send(b"MSG_CONNECT" + b"x" * 1993 + b"MSG_CONN")
     pc.text(reply)
+    check(sys.stdin.readline().strip() == "purged", "no word from the test")
     pc.send(b"ECT")
     settle(pc)
     pc.send(b"MSG_CONNECT")

@@ -143,8 +143,17 @@ private slots:
         DeviceSettingIni::Instance()->setDeviceID(device);
         AnalyzeResult r = storedResult(QDateTime(QDate(2024, 3, 1), QTime(9, 0, 0)));
         QVERIFY(SqliteInterface::Instance()->insertChkResultData(&r, 1));
+        MessageCapture log;
         PeerProcess pc;
         QVERIFY(startPc(pc, "handshake", {"tag=" + tag}));
+        // Logged at the end of the pass that purged the noise: what the peer
+        // writes from now on is read by a later pass.
+        QVERIFY2(TestWait::until([&] {
+                     return log.lines(QtDebugMsg)
+                         .contains("discarding 2001 unhandled bytes from the PC");
+                 }),
+                 qPrintable(log.all().join('\n') + '\n' + pc.output()));
+        pc.send("purged");
         QVERIFY_PEER(pc);
     }
 
