@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QObject>
+#include <QProcess>
 #include <QThread>
 
 #include <dirent.h>
@@ -21,6 +22,8 @@ int g_createBody = 0;
 int g_asyncTask = 0;
 int g_emitters = 0;
 int g_handed = 0;
+int g_program = 0;
+int g_afterProgram = 0;
 int* g_deleted = nullptr;
 // What the reads read, so that no read is optimised away.
 volatile int g_sink = 0;
@@ -68,6 +71,30 @@ __attribute__((noinline)) int readBeforeDelete()
 __attribute__((noinline)) void deleteAfterRead()
 {
     delete g_deleted;
+}
+
+__attribute__((noinline)) void writeBeforeProgram()
+{
+    g_program = 1;
+}
+__attribute__((noinline)) int readAfterProgramThread()
+{
+    return g_program;
+}
+__attribute__((noinline)) void writeAfterProgram()
+{
+    g_afterProgram = 1;
+}
+__attribute__((noinline)) int readBesideProgramThread()
+{
+    return g_afterProgram;
+}
+
+void runProgram()
+{
+    QProcess process;
+    process.start(QStringLiteral("/bin/true"), {});
+    process.waitForFinished();
 }
 
 // A queued call's argument: copied by code of this program, not of Qt.
@@ -256,6 +283,36 @@ void descriptorClosedByQt()
     user->wait();
 }
 
+// A thread that ran a program (QProcess's child shares the thread's memory
+// until it executes the program) is still ordered by its end before what
+// waited for it: no report.
+void programStartedOnAThread()
+{
+    std::unique_ptr<QThread> thread(QThread::create([] {
+        writeBeforeProgram();
+        runProgram();
+    }));
+    thread->start();
+    thread->wait();
+    g_sink = readAfterProgramThread();
+}
+
+// What that thread does after the program is still seen.
+void raceAfterProgram()
+{
+    std::atomic<bool> written{false};
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        runProgram();
+        writeAfterProgram();
+        written.store(true, std::memory_order_relaxed);
+    }));
+    thread->start();
+    while (!written.load(std::memory_order_relaxed))
+        QThread::yieldCurrentThread();
+    g_sink = readBesideProgramThread();
+    thread->wait();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -269,6 +326,8 @@ int main(int argc, char** argv)
     argumentsHandedOver(app);
     slotObjectEndsOnTheSendersThread();
     descriptorClosedByQt();
+    programStartedOnAThread();
+    raceAfterProgram();
     return 0;
 }
 

@@ -30,8 +30,10 @@
 #include <QWaitCondition>
 
 #include <dlfcn.h>
+#include <sched.h>
 
 #include <atomic>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -463,11 +465,59 @@ bool fromQt(const void* caller)
     return dladdr(caller, &info) && info.dli_fname &&
            (std::strstr(info.dli_fname, "libQt6") || std::strstr(info.dli_fname, "/qt6/plugins/"));
 }
+
+// QProcess starts its child with forkfd's clone(CLONE_VM | CLONE_VFORK): the
+// child runs in its parent's memory, on the starting thread's thread block,
+// until it executes the program. The sanitizer's clone() takes every clone
+// for a fork and has the child, after a fork of a process with threads,
+// ignore all it does from then on; in a child that shares the memory that
+// is the starting thread's own state, so everything that thread did before
+// the start was never ordered before anything after (its QThread's end, a
+// lock): a QThread that ran a program was reported against its deleter.
+// Such a clone from Qt goes straight to the C library's: the child, which
+// runs only Qt's code (uninstrumented) until the exec, changes nothing of
+// the sanitizer's; the closes it makes are its own descriptors', not the
+// parent's (see close() below).
+thread_local bool t_inSharedChild = false;
 } // namespace
+
+extern "C" int clone(int (*fn)(void*), void* stack, int flags, void* arg, ...)
+{
+    using Clone = int (*)(int (*)(void*), void*, int, void*, ...);
+    static std::atomic<Clone> next{nullptr};
+    static const auto libc = reinterpret_cast<Clone>(
+        dlvsym(dlopen("libc.so.6", RTLD_NOLOAD | RTLD_LAZY), "clone", "GLIBC_2.2.5"));
+    va_list rest;
+    va_start(rest, arg);
+    auto* parentTid = va_arg(rest, pid_t*);
+    void* tls = va_arg(rest, void*);
+    auto* childTid = va_arg(rest, pid_t*);
+    va_end(rest);
+    constexpr int kShared = CLONE_VM | CLONE_VFORK;
+    if (libc && (flags & kShared) == kShared && fromQt(__builtin_return_address(0))) {
+        struct Child
+        {
+            int (*fn)(void*);
+            void* arg;
+            static int run(void* self)
+            {
+                t_inSharedChild = true;
+                auto* child = static_cast<Child*>(self);
+                return child->fn(child->arg);
+            }
+        } child{fn, arg};
+        const int pid = libc(&Child::run, stack, flags, &child, parentTid, tls, childTid);
+        t_inSharedChild = false;
+        return pid;
+    }
+    Clone f = nextDefinition(next, "clone");
+    return f ? f(fn, stack, flags, arg, parentTid, tls, childTid) : -1;
+}
 
 extern "C" __attribute__((optimize("optimize-sibling-calls"))) int close(int fd)
 {
-    if (tsanSyscallClose && tsanIgnoreBegin && fromQt(__builtin_return_address(0))) {
+    if (tsanSyscallClose && tsanIgnoreBegin && !t_inSharedChild &&
+        fromQt(__builtin_return_address(0))) {
         tsanIgnoreBegin();
         tsanSyscallClose(fd);
         tsanIgnoreEnd();
