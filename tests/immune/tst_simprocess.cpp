@@ -7,6 +7,7 @@
 #include "platform/simchannel.h"
 #include "platform/systempaths.h"
 
+#include "threadspy.h"
 #include "waituntil.h"
 
 #include <QScopeGuard>
@@ -43,9 +44,10 @@ void TestSimProcess::pluggingTheModuleGivesItTheRole()
         USBcomCtl* roles = USBcomCtl::Instance(); // the printer is there from the start
         ImmuneComdata* link = ImmuneComdata::Instance();
 
-        QSignalSpy codes(link, &ImmuneComdata::geterrcode);
-        QSignalSpy closed(link, &ImmuneComdata::closecom);
-        QSignalSpy lost(roles, &USBcomCtl::getimm);
+        // The link's reader and the watcher emit these on their own threads.
+        ThreadSpy codes(link, &ImmuneComdata::geterrcode);
+        ThreadSpy closed(link, &ImmuneComdata::closecom);
+        ThreadSpy lost(roles, &USBcomCtl::getimm);
         // The reader and the watcher emit on their own threads: they stop
         // before the spies go.
         const auto stopFirst = qScopeGuard([&watcher] {
@@ -62,7 +64,7 @@ void TestSimProcess::pluggingTheModuleGivesItTheRole()
 
         QCOMPARE(command("unplug module"), QByteArray("ok"));
         QTRY_COMPARE(lost.count(), 1);
-        QCOMPARE(closed.count(), 1);
+        QTRY_COMPARE(closed.count(), 1);
         QVERIFY(!link->isOpen());
         QVERIFY(!roles->roles().values().contains(QStringLiteral("immune")));
         QVERIFY(command("module fault melting").startsWith("error"));
