@@ -23,6 +23,7 @@
 #include "store/deviceversions.h"
 #include "store/sqliteinterface.h"
 #include "testroot.h"
+#include "threadspy.h"
 #include "update/pendinguploads.h"
 #include "waituntil.h"
 
@@ -109,9 +110,9 @@ private slots:
     {
         QMqttInstance* mqtt = QMqttInstance::Instance();
         QCOMPARE(mqtt->clientId(), kClientId);
-        QSignalSpy connected(mqtt, &QMqttInstance::Signals_MQTT_Connected);
+        ThreadSpy connected(mqtt, &QMqttInstance::Signals_MQTT_Connected);
         onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
-        QCOMPARE(connected.size(), 1);
+        WAIT_COMPARE(connected.size(), 1);
         WAIT_VERIFY(m_cloud->names().contains(CMD_MACHINEUPDATES));
         QCOMPARE(m_cloud->names(),
                  (QStringList{CMD_MACHINEINFO, CMD_LOGINPSD, CMD_POSITION, CMD_MACHINEUPDATES}));
@@ -143,9 +144,9 @@ private slots:
     void worksAsALink()
     {
         LinkInterface* link = QMqttInstance::Instance();
-        QSignalSpy connected(link, &LinkInterface::connected);
-        QSignalSpy received(link, &LinkInterface::received);
-        QSignalSpy disconnected(link, &LinkInterface::disconnected);
+        ThreadSpy connected(link, &LinkInterface::connected);
+        ThreadSpy received(link, &LinkInterface::received);
+        ThreadSpy disconnected(link, &LinkInterface::disconnected);
         QVERIFY(link->open());
         WAIT_COMPARE(connected.size(), 1);
         QVERIFY(link->isOpen());
@@ -181,7 +182,7 @@ private slots:
         });
         QMqttInstance::setNetworkHandOver(
             {[beats, beatsAtDrop] { *beatsAtDrop = beats->load(); }, {}, {}});
-        QSignalSpy wifiDown(mqtt, &QMqttInstance::Signals_MQTT_wifiDisconnected);
+        ThreadSpy wifiDown(mqtt, &QMqttInstance::Signals_MQTT_wifiDisconnected);
         onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
         WAIT_VERIFY(m_cloud->named(CMD_COMMUNICATION).size() >= 1);
         QByteArray expected;
@@ -313,7 +314,7 @@ private slots:
             mqtt->m_client, &QMQTT::Client::Signals_MQTT_connectFailed, mqtt,
             [&states] { states.update([](QList<int>& l) { l << NetworkState::netState(); }); },
             Qt::DirectConnection);
-        QSignalSpy connected(mqtt, &QMqttInstance::Signals_MQTT_Connected);
+        ThreadSpy connected(mqtt, &QMqttInstance::Signals_MQTT_Connected);
         // The first try goes to a port nobody listens on; its retry finds
         // the broker.
         const quint16 live = m_broker->port();
@@ -329,7 +330,7 @@ private slots:
         WAIT_COMPARE(connected.size(), 1);
         WAIT_COMPARE(NetworkState::netState(), 5); // set after the signal
 
-        QSignalSpy wifiDown(mqtt, &QMqttInstance::Signals_MQTT_wifiDisconnected);
+        ThreadSpy wifiDown(mqtt, &QMqttInstance::Signals_MQTT_wifiDisconnected);
         m_cloud.reset();
         m_broker->stop();
         WAIT_COMPARE(wifiDown.size(), 1);
@@ -346,7 +347,7 @@ private slots:
         }
         QMqttInstance* mqtt = QMqttInstance::Instance();
         onConnectionThread([mqtt] { mqtt->Init(); });
-        QSignalSpy wifiDown(mqtt, &QMqttInstance::Signals_MQTT_wifiDisconnected);
+        ThreadSpy wifiDown(mqtt, &QMqttInstance::Signals_MQTT_wifiDisconnected);
         onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
         WAIT_COMPARE(wifiDown.size(), 1); // the broker closes the connection
         // The cloud's own message on the service topic comes after anything
@@ -403,7 +404,7 @@ private slots:
 
         const QString db = m_root->app("database.db3");
         QCOMPARE(sqlite(db, "select netupdate from PanelChkResult"), QString("0"));
-        QSignalSpy success(mqtt, &QMqttInstance::Signals_MQTT_ResultSuccess);
+        ThreadSpy success(mqtt, &QMqttInstance::Signals_MQTT_ResultSuccess);
         m_cloud->command(kClientId, CMD_CHKRESULT_SUCCESS, qint32(999), qint32(7), QString("L1"),
                          qint32(3)); // no such row
         WAIT_COMPARE(success.size(), 1);
@@ -510,7 +511,7 @@ private slots:
         QMqttInstance* mqtt = QMqttInstance::Instance();
         const QDateTime time(QDate(2024, 1, 3), QTime(9, 0));
         const AnalyzeResult result = storedResult("7", time);
-        QSignalSpy errors(mqtt, &LinkInterface::error);
+        ThreadSpy errors(mqtt, &LinkInterface::error);
         MessageCapture log;
         mqtt->UploadChkResult(result);
         WAIT_COMPARE(errors.size(), 1);
@@ -826,8 +827,8 @@ private slots:
         QMqttInstance* mqtt = QMqttInstance::Instance();
         onConnectionThread([mqtt] { mqtt->Slots_MQTT_Connect(); });
         WAIT_VERIFY(m_cloud->names().contains(CMD_MACHINEUPDATES));
-        QSignalSpy kinds(mqtt, qOverload<updateType>(&QMqttInstance::Signals_findNewVersion));
-        QSignalSpy latest(mqtt, &QMqttInstance::Signals_AlreadyLatest);
+        ThreadSpy kinds(mqtt, qOverload<updateType>(&QMqttInstance::Signals_findNewVersion));
+        ThreadSpy latest(mqtt, &QMqttInstance::Signals_AlreadyLatest);
         const QString md5 = "0123456789ABCDEF0123456789ABCDEF";
         const QString soft = "VEXTAL_CV4_ZH_2.2.0.10_" + md5 + ".7z";
         const QString fpga = "VEXTAL_CFPGA_ZH_0303_" + md5 + ".7z";
