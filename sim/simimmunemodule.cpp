@@ -274,8 +274,11 @@ int SimImmuneModule::trayPosition()
 
 QList<Frame> SimImmuneModule::frames() const
 {
+    // A list of its own, not a share of the module thread's, which would
+    // otherwise grow in place a list this thread still reads (as the
+    // simulated printer's lines).
     QMutexLocker lock(&m_mutex);
-    return m_frames;
+    return QList<Frame>(m_frames.cbegin(), m_frames.cend());
 }
 
 int SimImmuneModule::loaderFrames() const

@@ -30,6 +30,7 @@ bool SimSerialDevice::plug()
     {
         QMutexLocker lock(&m_portMutex);
         opened = m_pty.open(QStringLiteral("/dev/") + m_device.tty);
+        m_plugged = opened;
     }
     if (!opened) {
         m_usb->release(m_device);
@@ -46,6 +47,7 @@ void SimSerialDevice::unplug()
         return;
     {
         QMutexLocker lock(&m_portMutex);
+        m_plugged = false;
         m_pty.close();
     }
     m_usb->withdraw(m_device);

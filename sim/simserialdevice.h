@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QMutex>
 
+#include <atomic>
+
 // A simulated USB device with a serial port (a CDC device or a device behind
 // a USB-serial adapter): plugging it opens its pseudo-terminal at its
 // "/dev/tty..." node and announces it on the bus; pulling it reverses that.
@@ -21,7 +23,8 @@ public:
     void unplug();
     // The socket (bus port, "1-3") the next plug() takes while it is free.
     void setSocket(const QString& busPort) { m_lastBusPort = busPort; }
-    bool isPlugged() const { return m_pty.isOpen(); }
+    // Read by tests and peers on other threads than the one that plugs.
+    bool isPlugged() const { return m_plugged; }
     // "ttyACM0", "ttyUSB1", ...; empty while not plugged.
     QString tty() const { return m_device.tty; }
     SimUsb::Device usbDevice() const { return m_device; }
@@ -51,6 +54,7 @@ private:
     SimPty m_pty;
     // Held while the port opens or closes and while sendIfPlugged() writes.
     QMutex m_portMutex;
+    std::atomic<bool> m_plugged{false};
     mutable QMutex m_mutex;
     QByteArray m_received;
 };

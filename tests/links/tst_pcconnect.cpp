@@ -23,6 +23,7 @@
 #include "store/sqliteinterface.h"
 #include "storedqc.h"
 #include "testroot.h"
+#include "threadspy.h"
 #include "waituntil.h"
 
 #include <QElapsedTimer>
@@ -215,7 +216,7 @@ private slots:
     void worklist()
     {
         Worklist::resetInstanceForTest();
-        QSignalSpy added(pcconnect::Instance(), &pcconnect::getpatient);
+        ThreadSpy added(pcconnect::Instance(), &pcconnect::getpatient);
         PeerProcess pc;
         QVERIFY(startPc(pc, "worklist"));
         QVERIFY_PEER(pc);
@@ -374,7 +375,7 @@ private slots:
         pcconnect* link = pcconnect::Instance();
         const AnalyzeResult before = storedResult(when.addDays(5));
         const AnalyzeResult after = storedResult(when.addDays(6));
-        QSignalSpy sent(link, &pcconnect::wholeSent);
+        ThreadSpy sent(link, &pcconnect::wholeSent);
         QSemaphore gate;
         QMetaObject::invokeMethod(
             link, [&gate] { gate.tryAcquire(1, 10000); }, Qt::QueuedConnection);
@@ -412,8 +413,8 @@ private slots:
         QVERIFY(pc.open(SystemPaths::simFile("pc-cable"), 115200));
         pcconnect* link = pcconnect::Instance();
         QCOMPARE(LinkManager::instance().link(LinkManager::Role::Cable), link);
-        QSignalSpy sent(link, &pcconnect::wholeSent);
-        QSignalSpy errors(link, &LinkInterface::error);
+        ThreadSpy sent(link, &pcconnect::wholeSent);
+        ThreadSpy errors(link, &LinkInterface::error);
         MessageCapture log;
         QVERIFY(link->Sendwhole());
         QByteArray read;
@@ -456,7 +457,7 @@ private slots:
         pcconnect* link = pcconnect::Instance();
         const QString tty = link->portName;
         QVERIFY(link->CloseComm());
-        QSignalSpy sent(link, &pcconnect::wholeSent);
+        ThreadSpy sent(link, &pcconnect::wholeSent);
         MessageCapture log;
         QVERIFY(!link->Sendwhole());
         QVERIFY(!link->sendRange(QDate(2024, 3, 1), QDate(2024, 3, 1)));

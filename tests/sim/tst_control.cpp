@@ -5,6 +5,7 @@
 
 #include "../instrument/peripheralsfixture.h"
 #include "simctlrun.h"
+#include "threadspy.h"
 
 #include "disc/dravikcode.h"
 #include "instrument/qrctrl.h"
@@ -182,7 +183,7 @@ void TestControl::codeFields()
     ControlBench bench;
     QVERIFY(bench.started);
     QTRY_VERIFY(BarCodeCtl::Instance()->isOpen());
-    QSignalSpy code(BarCodeCtl::Instance(), &BarCodeCtl::getcode);
+    ThreadSpy code(BarCodeCtl::Instance(), &BarCodeCtl::getcode);
     const Answer answer = bench.run(QStringLiteral("disc 97 ") + options);
     QCOMPARE(answer.exitCode, 0);
     QVERIFY2(
@@ -211,7 +212,7 @@ void TestControl::discThroughEachReader()
     QVERIFY(bench.started);
     SimDisc* disc = bench.simulator.disc();
     QTRY_VERIFY(BarCodeCtl::Instance()->isOpen());
-    QSignalSpy scanned(BarCodeCtl::Instance(), &BarCodeCtl::getcode);
+    ThreadSpy scanned(BarCodeCtl::Instance(), &BarCodeCtl::getcode);
     QCOMPARE(bench.run("disc dianjiezhi").exitCode, 0);
     QTRY_COMPARE(scanned.count(), 1);
     QCOMPARE(DravikCode::Instance()->panelid, 57);
@@ -223,7 +224,7 @@ void TestControl::discThroughEachReader()
     ScanRouting::setPatientIds(false);
     QCOMPARE(bench.run("plug engine2").exitCode, 0);
     QTRY_VERIFY(ScanEngineCtl::Instance()->isOpen());
-    QSignalSpy engine(ScanEngineCtl::Instance(), &ScanEngineCtl::getcode);
+    ThreadSpy engine(ScanEngineCtl::Instance(), &ScanEngineCtl::getcode);
     QCOMPARE(bench.run("disc 84 via engine").exitCode, 0);
     ScanEngineCtl::Instance()->SetScan();
     QTRY_COMPARE(engine.count(), 1);
@@ -235,7 +236,7 @@ void TestControl::discThroughEachReader()
     QRCtrl::InitQRCtrl();
     QRCtrl* camera = QRCtrl::GQRCtrlMap.value(1).ctrl;
     QVERIFY(camera);
-    QSignalSpy decoded(camera, &QRCtrl::DecodeSuccess);
+    ThreadSpy decoded(camera, &QRCtrl::DecodeSuccess);
     QCOMPARE(bench.run("disc 84 version 2 via camera").exitCode, 0);
     camera->Start();
     camera->QRCtrlSetCamara();
@@ -282,7 +283,7 @@ void TestControl::peripheralVerbs()
     QVERIFY(bench.started);
     SimPeripherals* peripherals = bench.simulator.peripherals();
     QTRY_VERIFY(BarCodeCtl::Instance()->isOpen());
-    QSignalSpy id(BarCodeCtl::Instance(), &BarCodeCtl::getcode_ID);
+    ThreadSpy id(BarCodeCtl::Instance(), &BarCodeCtl::getcode_ID);
     QCOMPARE(bench.run("id 0012345").exitCode, 0);
     QTRY_COMPARE(id.count(), 1);
     QCOMPARE(id.at(0).at(0).toString(), QStringLiteral("0012345"));
@@ -324,7 +325,7 @@ void TestControl::immuneModuleAndTouchVerbs()
     ControlBench bench;
     QVERIFY(bench.started);
     QTRY_VERIFY(BarCodeCtl::Instance()->isOpen());
-    QSignalSpy card(BarCodeCtl::Instance(), &BarCodeCtl::getimmcode);
+    ThreadSpy card(BarCodeCtl::Instance(), &BarCodeCtl::getimmcode);
     QCOMPARE(bench.run("scan immcard 3").exitCode, 0);
     QTRY_COMPARE(card.count(), 1);
     const ImmCodeInfo first = DravikCode::Instance()->imminfo;

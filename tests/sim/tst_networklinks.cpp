@@ -13,6 +13,7 @@
 #include "platform/systemprocess.h"
 #include "sim/simulator.h"
 #include "testroot.h"
+#include "threadspy.h"
 #include "waituntil.h"
 
 #include <QSignalSpy>
@@ -74,8 +75,8 @@ private slots:
 
         WiFiConfig* wifi = WiFiConfig::Instance();
         on(wifi, [wifi] { wifi->Init(); });
-        QSignalSpy results(wifi,
-                           qOverload<QVector<WifiMessage>>(&WiFiConfig::Signals_WiFi_scanResults));
+        ThreadSpy results(wifi,
+                          qOverload<QVector<WifiMessage>>(&WiFiConfig::Signals_WiFi_scanResults));
         wifi->requestScan();
         WAIT_VERIFY(!results.isEmpty());
         const QVector<WifiMessage> listed = results.first().first().value<QVector<WifiMessage>>();
@@ -85,8 +86,8 @@ private slots:
 
         // The join with the password and its DHCP client; the simulator
         // answered the program's "ifconfig eth0 down" itself.
-        QSignalSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
-        QSignalSpy lost(wifi, &WiFiConfig::Signals_WiFiDisConnected);
+        ThreadSpy dhcp(wifi, &WiFiConfig::Signals_WiFiDHCP);
+        ThreadSpy lost(wifi, &WiFiConfig::Signals_WiFiDisConnected);
         QVERIFY(NetworkInterfaces::find("eth0").up);
         wifi->requestJoin(lab, "secret-key-1");
         WAIT_VERIFY(!dhcp.isEmpty());
@@ -109,7 +110,7 @@ private slots:
         QCOMPARE(run("modem dial success"), QStringLiteral("ok"));
         Net3GConfigThread* manager = Net3GConfigThread::Instance();
         on(manager, [manager] { manager->Init(); });
-        QSignalSpy failed(manager, &Net3GConfigThread::Signals_3gNotConnected);
+        ThreadSpy failed(manager, &Net3GConfigThread::Signals_3gNotConnected);
         QTimer::singleShot(0, manager, SLOT(MannualConnect3G()));
         WAIT_COMPARE(manager->m_dialResult.load(), 6);
         QVERIFY(NetworkInterfaces::find("ppp0").up);
