@@ -192,15 +192,15 @@ void TestControl::codeFields()
                                    .arg(serial)),
         qPrintable(answer.text));
     QTRY_COMPARE(code.count(), 1);
-    const DravikCode* decoder = DravikCode::Instance();
-    QCOMPARE(decoder->panelid, 97);
-    QCOMPARE(decoder->lot, lot);
-    QCOMPARE(decoder->serial, serial);
-    QCOMPARE(decoder->date, date);
-    QCOMPARE(decoder->codeversion, version);
-    QCOMPARE(decoder->variant, variant);
-    QCOMPARE(decoder->paneltype, panelType);
-    QCOMPARE(decoder->correctinfos.size(),
+    const DravikCode decoded = DravikCode::current();
+    QCOMPARE(decoded.panelid, 97);
+    QCOMPARE(decoded.lot, lot);
+    QCOMPARE(decoded.serial, serial);
+    QCOMPARE(decoded.date, date);
+    QCOMPARE(decoded.codeversion, version);
+    QCOMPARE(decoded.variant, variant);
+    QCOMPARE(decoded.paneltype, panelType);
+    QCOMPARE(decoded.correctinfos.size(),
              SimDisc::parsePanel(SimPanels::script("zonghe24xiangnew195")).size());
 }
 
@@ -215,8 +215,8 @@ void TestControl::discThroughEachReader()
     ThreadSpy scanned(BarCodeCtl::Instance(), &BarCodeCtl::getcode);
     QCOMPARE(bench.run("disc dianjiezhi").exitCode, 0);
     QTRY_COMPARE(scanned.count(), 1);
-    QCOMPARE(DravikCode::Instance()->panelid, 57);
-    QCOMPARE(DravikCode::Instance()->serial, 1);
+    QCOMPARE(DravikCode::current().panelid, 57);
+    QCOMPARE(DravikCode::current().serial, 1);
     QVERIFY(disc->present());
     QCOMPARE(disc->panelName(), QStringLiteral("dianjiezhi"));
     QCOMPARE(disc->tests().size(), SimDisc::parsePanel(SimPanels::script("dianjiezhi")).size());
@@ -228,8 +228,8 @@ void TestControl::discThroughEachReader()
     QCOMPARE(bench.run("disc 84 via engine").exitCode, 0);
     ScanEngineCtl::Instance()->SetScan();
     QTRY_COMPARE(engine.count(), 1);
-    QCOMPARE(DravikCode::Instance()->panelid, 84);
-    QCOMPARE(DravikCode::Instance()->serial, 2);
+    QCOMPARE(DravikCode::current().panelid, 84);
+    QCOMPARE(DravikCode::current().serial, 2);
     QCOMPARE(disc->panelName(), QStringLiteral("ningxue4xiang"));
 
     QCOMPARE(bench.run("plug camera").exitCode, 0);
@@ -242,8 +242,8 @@ void TestControl::discThroughEachReader()
     camera->QRCtrlSetCamara();
     QTRY_COMPARE(decoded.count(), 1);
     QTRY_VERIFY(camera->isFinished());
-    QCOMPARE(DravikCode::Instance()->codeversion, 2);
-    QCOMPARE(DravikCode::Instance()->serial, 3);
+    QCOMPARE(DravikCode::current().codeversion, 2);
+    QCOMPARE(DravikCode::current().serial, 3);
     QCOMPARE(disc->tests().first().name, QStringLiteral("PT"));
     delete camera;
     QRCtrl::GQRCtrlMap.remove(1);
@@ -328,19 +328,20 @@ void TestControl::immuneModuleAndTouchVerbs()
     ThreadSpy card(BarCodeCtl::Instance(), &BarCodeCtl::getimmcode);
     QCOMPARE(bench.run("scan immcard 3").exitCode, 0);
     QTRY_COMPARE(card.count(), 1);
-    const ImmCodeInfo first = DravikCode::Instance()->imminfo;
+    const ImmCodeInfo first = DravikCode::current().imminfo;
     QCOMPARE(first.projectindex, 3);
     // A card made today, and each scan a new card.
     QCOMPARE(first.date, Clock::now().toString(QStringLiteral("yyMMdd")));
     QCOMPARE(bench.run("scan immcard 3").exitCode, 0);
     QTRY_COMPARE(card.count(), 2);
-    QCOMPARE(DravikCode::Instance()->imminfo.serial, first.serial + 1);
+    QCOMPARE(DravikCode::current().imminfo.serial, first.serial + 1);
     // An old or a used card on purpose.
     QCOMPARE(bench.run("scan immcard 3 date 230101 serial 9").exitCode, 0);
     QTRY_COMPARE(card.count(), 3);
-    QCOMPARE(DravikCode::Instance()->imminfo.date, QStringLiteral("230101"));
-    QCOMPARE(DravikCode::Instance()->imminfo.serial, 9);
-    QCOMPARE(DravikCode::Instance()->imminfo.lot, 230107);
+    const ImmCodeInfo old = DravikCode::current().imminfo;
+    QCOMPARE(old.date, QStringLiteral("230101"));
+    QCOMPARE(old.serial, 9);
+    QCOMPARE(old.lot, 230107);
 
     // A current instrument, and an outdated one on purpose.
     SimMainBoard* board = bench.simulator.mainBoard();
