@@ -4,9 +4,15 @@
 #include "instrument/motorctl.h"
 #include "platform/clock.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace MainBoard {
 
@@ -106,7 +112,7 @@ void Comdata::resetInstanceForTest()
     delete s_instance.take();
 }
 
-Comdata::Comdata()
+Comdata::Comdata() : m_wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
     for (auto& state : m_tempStates)
         state = 2;
@@ -120,8 +126,13 @@ Comdata::Comdata()
 Comdata::~Comdata()
 {
     m_stop = true;
+    const quint64 one = 1;
+    if (m_wakeFd >= 0 && ::write(m_wakeFd, &one, sizeof one) < 0)
+        qWarning() << "main board link: cannot wake the reader:" << strerror(errno);
     wait();
     m_port.close();
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
 }
 
 bool Comdata::startCom()
@@ -219,18 +230,24 @@ QByteArray Comdata::readMyCom()
 void Comdata::run()
 {
     // The board's bytes are taken as they come, with a look every 50 ms at
-    // the latest: a sleep of the scaled interval before each read lasts
-    // microseconds at the fastest time scale, and the reader then spins on
-    // an idle line.
+    // the latest. The look is not scaled to the instrument's time: the wait
+    // ends with the line's first byte, so its length changes nothing the
+    // board sees, and a scaled look lasts a millisecond at small time scales,
+    // which woke the reader a thousand times a second on a quiet line. The
+    // destructor's wake ends a look at once.
     while (!m_stop) {
+        const QDeadlineTimer look(kPollMs);
         QByteArray bytes;
-        Clock::awaitReady(kPollMs, [this, &bytes](int msLeft) {
-            if (m_port.waitReadable(msLeft))
-                bytes = readMyCom();
-            return !bytes.isEmpty();
-        });
-        if (!bytes.isEmpty())
+        if (m_port.waitReadable(kPollMs, m_wakeFd))
+            bytes = readMyCom();
+        if (!bytes.isEmpty()) {
             unpack(bytes);
+        } else if (!m_stop) {
+            // A hung-up line is ready with nothing to read: the rest of the
+            // look, so that the reader does not spin on it.
+            pollfd wake{m_wakeFd, POLLIN, 0};
+            ::poll(&wake, m_wakeFd >= 0 ? 1 : 0, static_cast<int>(look.remainingTime()));
+        }
     }
 }
 

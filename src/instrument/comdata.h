@@ -178,4 +178,6 @@ private:
     QByteArray m_carryOver;
     TermiosPort m_port;
     std::atomic<bool> m_stop{false};
+    // Written once by the destructor, to end the reader's wait for the line.
+    int m_wakeFd = -1;
 };

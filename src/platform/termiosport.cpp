@@ -120,12 +120,13 @@ QByteArray TermiosPort::read(int maxSize)
     return buffer;
 }
 
-bool TermiosPort::waitReadable(int timeoutMs)
+bool TermiosPort::waitReadable(int timeoutMs, int wake)
 {
-    if (m_fd < 0)
+    if (m_fd < 0 && wake < 0)
         return false;
-    pollfd p{m_fd, POLLIN, 0};
-    return ::poll(&p, 1, timeoutMs) > 0 && (p.revents & POLLIN);
+    // A closed port's -1 is left out by poll(): the wait is then the wake's.
+    pollfd p[2] = {{m_fd, POLLIN, 0}, {wake, POLLIN, 0}};
+    return ::poll(p, wake >= 0 ? 2 : 1, timeoutMs) > 0 && (p[0].revents & POLLIN);
 }
 
 bool TermiosPort::hungUp() const

@@ -22,7 +22,9 @@ public:
     // What is waiting, up to `maxSize` bytes (empty when nothing is).
     QByteArray read(int maxSize = 4096);
     // Waits up to `timeoutMs` real milliseconds for bytes; true when some wait.
-    bool waitReadable(int timeoutMs);
+    // A readable `wake` descriptor (an eventfd of the reading thread's owner)
+    // ends the wait early, with false.
+    bool waitReadable(int timeoutMs, int wake = -1);
     // The other end is gone (a USB adapter pulled, the simulator's device
     // unplugged) while this side still holds the port.
     bool hungUp() const;

@@ -60,18 +60,36 @@ QList<QByteArray> framesBeforeTheMarker(const SimMainBoard& board)
     return at < 0 ? QList<QByteArray>{marker} : frames.mid(0, at);
 }
 
-// The CPU time a thread of this process has had, in ms, by its name.
-double threadCpuMs(const QString& name)
+// What a thread of this process, found by its name, has had so far: its
+// CPU time, and how often it went to sleep (its voluntary context switches:
+// each wait for the line that ends is one wake-up). Both -1 without the thread.
+struct ThreadUse
+{
+    double cpuMs = -1;
+    qint64 sleeps = -1;
+};
+
+ThreadUse threadUse(const QString& name)
 {
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm(tasks.filePath(task + "/comm"));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name.toUtf8())
+            continue;
+        ThreadUse use;
         QFile stat(tasks.filePath(task + "/schedstat"));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name.toUtf8() &&
-            stat.open(QIODevice::ReadOnly))
-            return stat.readAll().split(' ').value(0).toDouble() / 1e6;
+        if (stat.open(QIODevice::ReadOnly))
+            use.cpuMs = stat.readAll().split(' ').value(0).toDouble() / 1e6;
+        QFile status(tasks.filePath(task + "/status"));
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : status.readAll().split('\n')) {
+                if (line.startsWith("voluntary_ctxt_switches:"))
+                    use.sleeps = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+            }
+        }
+        return use;
     }
-    return -1;
+    return {};
 }
 
 } // namespace
@@ -292,16 +310,23 @@ private slots:
         const quint32 answers = Comdata::Instance()->tempStateAnswers(1);
         temp()->getTempstate();
         WAIT_VERIFY(Comdata::Instance()->tempStateAnswers(1) > answers);
-        const double before = threadCpuMs(QStringLiteral("Comdata"));
-        QVERIFY(before >= 0);
+        const ThreadUse before = threadUse(QStringLiteral("Comdata"));
+        QVERIFY(before.cpuMs >= 0 && before.sleeps >= 0);
         QElapsedTimer quiet;
         quiet.start();
-        // A window of quiet line to measure the reader's CPU over.
+        // A window of quiet line to measure the reader over.
         QThread::msleep(400);
-        const double spent = threadCpuMs(QStringLiteral("Comdata")) - before;
-        QVERIFY2(
-            spent < 0.04 * static_cast<double>(quiet.elapsed()),
-            qPrintable(QStringLiteral("%1 ms of CPU in %2 ms").arg(spent).arg(quiet.elapsed())));
+        const ThreadUse after = threadUse(QStringLiteral("Comdata"));
+        const qint64 window = quiet.elapsed();
+        const double spent = after.cpuMs - before.cpuMs;
+        const qint64 wakeUps = after.sleeps - before.sleeps;
+        // A look every 50 ms of real time, whatever the time scale, and no
+        // work between them. The wake-ups do not grow with the host's load;
+        // the CPU time, which does, has a wide margin over what they cost.
+        QVERIFY2(wakeUps <= window / 50 + 2,
+                 qPrintable(QStringLiteral("%1 wake-ups in %2 ms").arg(wakeUps).arg(window)));
+        QVERIFY2(spent < 0.04 * static_cast<double>(window),
+                 qPrintable(QStringLiteral("%1 ms of CPU in %2 ms").arg(spent).arg(window)));
         const quint32 later = Comdata::Instance()->tempStateAnswers(1);
         temp()->getTempstate();
         WAIT_VERIFY(Comdata::Instance()->tempStateAnswers(1) > later);
