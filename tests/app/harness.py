@@ -100,8 +100,9 @@ def can_trace():
 
 
 def allow_core_file():
-    """Lets a crashing app leave a core file (in its working folder, the
-    root's app folder) for report_app()."""
+    """Lets a crashing app leave a core file (in its working folder: the
+    root's app folder, or the root when it crashed on its way there, as a
+    tracer it runs under would) for report_app()."""
     resource.setrlimit(resource.RLIMIT_CORE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
 
 
@@ -228,7 +229,8 @@ class Instrument:
             environment["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "detect_leaks=0"
         err = open(os.path.join(self.root, "app-%d.err" % len(self.apps)), "wb")
         app = subprocess.Popen([*wrapper, APP, "--root", self.root, *args], stdout=subprocess.DEVNULL,
-                               stderr=err, env=environment, preexec_fn=allow_core_file)
+                               stderr=err, env=environment, cwd=self.root,
+                               preexec_fn=allow_core_file)
         err.close()
         self.apps.append(app)
         return app

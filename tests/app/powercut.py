@@ -220,19 +220,23 @@ class Tracer:
 
     def command(self):
         preload = ":".join(p for p in (CUT_SHIM, os.environ.get("LD_PRELOAD")) if p)
-        environment = ["LD_PRELOAD=" + preload, "ANALYZER_CUT_RENAME=" + self.path,
-                       "ANALYZER_CUT_COUNT=%d" % self.count, "ANALYZER_CUT_NOTE=" + self.note]
+        environment = ["ANALYZER_CUT_RENAME=" + self.path, "ANALYZER_CUT_COUNT=%d" % self.count,
+                       "ANALYZER_CUT_NOTE=" + self.note]
         if os.environ.get("ASAN_OPTIONS"):
             # The shim is loaded ahead of the sanitizer's runtime.
             environment.append("ASAN_OPTIONS=%s:verify_asan_link_order=0" %
                                os.environ["ASAN_OPTIONS"])
-        command = ("env", *environment) if CUT_SHIM else ()
         if not shutil.which("strace"):
-            return command
-        # (-P misses descriptors under --seccomp-bpf: every call is stopped.)
-        return command + ("strace", "-f", "-qq", "-o", self.trace, "-P", self.path,
-                          "-e", "trace=" + WRITES,
-                          "-e", "inject=%s:signal=KILL:when=%d" % (WRITES, self.count))
+            return ("env", "LD_PRELOAD=" + preload, *environment) if CUT_SHIM else ()
+        # The preloads are the app's alone: the tracer is no sanitized
+        # program, and the hooks of tools/sanitizer, given a sanitizer's
+        # runtime beside them there, crashed it at its first close(), before
+        # it started the app. (-P misses descriptors under --seccomp-bpf:
+        # every call is stopped.)
+        return ("env", "-u", "LD_PRELOAD", *environment, "strace", "-f", "-qq", "-o", self.trace,
+                *(("-E", "LD_PRELOAD=" + preload) if preload else ()), "-P", self.path,
+                "-e", "trace=" + WRITES,
+                "-e", "inject=%s:signal=KILL:when=%d" % (WRITES, self.count))
 
     def read(self, path):
         try:
@@ -397,6 +401,16 @@ class Cuts:
         self.kill()
         self.walk.app.wait(30)
         self.wrapper = ()
+        # Every cut is a SIGKILL (this walk's, the tracer's or the shim's);
+        # an app, or a tracer, that ended otherwise crashed or quit before
+        # its cut, and what the files show says nothing of a cut.
+        code = self.walk.app.returncode
+        if code != -signal.SIGKILL:
+            context = "seed %d, road %s" % (seed, road.__name__)
+            self.instrument.report_app(self.walk.app, "ended with %d before its cut (%s)" %
+                                       (code, context), core=True)
+            raise AssertionError("the app%s ended with %d before its cut: %s" %
+                                 (" or its tracer" if target else "", code, context))
         if arm:
             taken = self.snapshot()["calibration_curve.json"] != before["calibration_curve.json"]
             moment = "%.3f s after the download's answer, %s" % (
