@@ -1,5 +1,7 @@
 #include "mllpframe.h"
 
+#include "common/bytesearch.h"
+
 namespace MllpFrame {
 
 QByteArray frame(const QByteArray& message)
@@ -12,10 +14,11 @@ QByteArray frame(const QByteArray& message)
 
 bool takeFrame(QByteArray& buffer, QByteArray* message)
 {
-    const int start = buffer.indexOf(kStart);
+    static constexpr char kEndPair[] = {kEnd, kReturn};
+    const qsizetype start = ByteSearch::find(buffer, QByteArrayView(&kStart, 1));
     if (start < 0)
         return false;
-    const int end = buffer.indexOf(QByteArray().append(kEnd).append(kReturn), start + 1);
+    const qsizetype end = ByteSearch::find(buffer, QByteArrayView(kEndPair, 2), start + 1);
     if (end < 0)
         return false;
     if (message)

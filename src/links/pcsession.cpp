@@ -1,5 +1,6 @@
 #include "links/pcsession.h"
 
+#include "common/bytesearch.h"
 #include "config/devicesettingini.h"
 #include "instrument/immunecomdata.h"
 #include "links/hl7msg.h"
@@ -39,14 +40,15 @@ QByteArray PcSession::handshakeReply()
 
 PcSession::Answer PcSession::answer(const QByteArray& message)
 {
-    if (message.contains("DSR^Q03"))
+    using ByteSearch::contains;
+    if (contains(message, "DSR^Q03"))
         m_line.write(MllpFrame::frame(HL7msg::Instance()->ackmessage(takePatient(message))),
                      Sent::Reply);
-    if (!message.contains("ACK^R01"))
+    if (!contains(message, "ACK^R01"))
         return Answer::None;
-    if (message.contains("MSA|AE"))
+    if (contains(message, "MSA|AE"))
         return Answer::Refusal;
-    return message.contains("MSA|AA") ? Answer::Acceptance : Answer::None;
+    return contains(message, "MSA|AA") ? Answer::Acceptance : Answer::None;
 }
 
 bool PcSession::takePatient(const QByteArray& reply)
