@@ -48,6 +48,10 @@ public:
     void timeOut();
     // Ends the batch without a signal (the link is going).
     void stop();
+    // True while a message sent waits for its answer.
+    bool awaitingAnswer() const { return !m_current.isEmpty(); }
+    // How long the answer to the message sent last may still take.
+    qint64 answerDueInMs() const { return m_ackDeadline.remainingTime(); }
 
 signals:
     void ended();

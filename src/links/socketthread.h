@@ -142,6 +142,8 @@ private:
     void post(const QByteArray& body);
     PcSession::Written write(const QByteArray& block, PcSession::Sent kind);
     void writeToSocket(const QByteArray& block);
+    void takeReceived();
+    void readAnswersAsTheyCome();
     void handleBlock(const QByteArray& block);
     void boundReceived();
     void takeErgodic();

@@ -2,6 +2,7 @@
 // answers, the LIS's blocks, and the batches its commands start.
 #include "socketthread.h"
 
+#include "common/bytesearch.h"
 #include "common/ownthread.h"
 #include "links/hl7msg.h"
 #include "links/mllpframe.h"
@@ -11,10 +12,14 @@
 #include "platform/clock.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QThread>
 
+#include <algorithm>
+
+#include <poll.h>
 #include <sys/socket.h>
 
 using namespace LisLinkSettings;
@@ -25,6 +30,10 @@ const QByteArray kErgodic = "MSG_ERGODIC";
 const QByteArray kRange = "MSG_M_TIMESTAMP_";
 const QByteArray kResultBody = "RequestName=UploadPanelResult&PanelResult=";
 const QByteArray kPatientBody = "ReturnPatient=";
+// How long the link waits for an answer by itself before it leaves the
+// wait to its event loop, and the longest it reads answers at a stretch.
+constexpr int kAnswerInPlaceMs = 50;
+constexpr qint64 kOwnReadMs = 100;
 
 } // namespace
 
@@ -141,19 +150,63 @@ void SocketThread::readNetworkData(QNetworkReply* reply)
 
 void SocketThread::readyread()
 {
-    if (storedNet().way == TcpWay && socket) {
+    const bool tcp = storedNet().way == TcpWay && socket;
+    if (tcp) {
         const QByteArray bytes = socket->readAll();
         emit received(bytes);
         recvBuffer += bytes;
     }
+    takeReceived();
+    if (tcp)
+        readAnswersAsTheyCome();
+}
+
+// While a batch waits for the answer to its message, the answer is read
+// here as it arrives, as a plain client of the LIS would: a turn of the
+// event loop for each answer (the loop's own bookkeeping, the socket's read
+// notification and its look at how much has arrived, its buffer) costs
+// about as much as the rest of a message, which under a CPU load is time
+// the LIS's answers wait for. The socket is read here only while it holds
+// nothing unread and has nothing left to write, so its bytes stay in
+// order. A slow answer, the end of the connection or an error is left to
+// the event loop and the socket, and the loop gets its turn at least every
+// kOwnReadMs, so that what else is queued to the link is not held up.
+void SocketThread::readAnswersAsTheyCome()
+{
+    QElapsedTimer spent;
+    spent.start();
+    char chunk[4096];
+    while (m_batch->awaitingAnswer() && socket->state() == QAbstractSocket::ConnectedState &&
+           socket->bytesAvailable() == 0 && socket->bytesToWrite() == 0) {
+        const qint64 leftMs = std::min(
+            {m_batch->answerDueInMs(), kOwnReadMs - spent.elapsed(), qint64(kAnswerInPlaceMs)});
+        if (leftMs <= 0)
+            return;
+        const int fd = int(socket->socketDescriptor());
+        pollfd wait{fd, POLLIN, 0};
+        if (::poll(&wait, 1, int(leftMs)) != 1 || wait.revents != POLLIN)
+            return;
+        const ssize_t n = ::recv(fd, chunk, sizeof chunk, MSG_DONTWAIT);
+        if (n <= 0)
+            return;
+        const QByteArray bytes(chunk, n);
+        emit received(bytes);
+        recvBuffer += bytes;
+        takeReceived();
+    }
+}
+
+// What has arrived, block by block, then the commands.
+void SocketThread::takeReceived()
+{
     boundReceived();
     // Each complete block in turn; what stands outside the blocks stays.
     QByteArray block;
     while (MllpFrame::takeFrame(recvBuffer, &block))
         handleBlock(block);
-    while (recvBuffer.contains(kErgodic))
+    while (ByteSearch::contains(recvBuffer, kErgodic))
         takeErgodic();
-    while (recvBuffer.contains(kRange) && takeRange()) {
+    while (ByteSearch::contains(recvBuffer, kRange) && takeRange()) {
     }
 }
 
