@@ -55,6 +55,46 @@ quint32 gbCode(char16_t c)
     return code;
 }
 
+// The texts of numbers written lately, on this thread. Every message of a
+// batch writes each value's reference range and limits, the same few
+// numbers again and again, and turning a number into text costs more than
+// the rest of its field. A slot holds the last number of its hash.
+struct NumberText
+{
+    quint64 bits = 0;
+    char format = 0; // 0 while the slot holds nothing
+    int precision = 0;
+    quint8 size = 0;
+    char text[23];
+
+    static NumberText& slot(double value, char format, int precision)
+    {
+        thread_local NumberText kept[64];
+        const quint64 key = bitsOf(value) ^ (quint64(quint8(format)) << 8) ^ quint64(precision);
+        return kept[(key * 0x9E3779B97F4A7C15ull) >> 58];
+    }
+    bool holds(double value, char f, int p) const
+    {
+        return format == f && precision == p && bits == bitsOf(value);
+    }
+    void keep(double value, char f, int p, const char* digits, qsizetype length)
+    {
+        if (length > qsizetype(sizeof text))
+            return;
+        bits = bitsOf(value);
+        format = f;
+        precision = p;
+        size = quint8(length);
+        std::memcpy(text, digits, size_t(length));
+    }
+    static quint64 bitsOf(double value)
+    {
+        quint64 bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
+    }
+};
+
 // A message's bytes as they are written. Room is made a step at a time,
 // so that writing a character is a store rather than a call: a message of
 // a thousand bytes is written in a few hundred pieces.
@@ -93,10 +133,17 @@ public:
     }
     void number(double value, char format = 'g', int precision = 6)
     {
+        NumberText& known = NumberText::slot(value, format, precision);
+        if (known.holds(value, format, precision)) {
+            put(known.text, known.size);
+            return;
+        }
         constexpr qsizetype kRoom = 32;
-        const qsizetype length = NumberFormat::write(room(kRoom), kRoom, value, format, precision);
+        char* const at = room(kRoom);
+        const qsizetype length = NumberFormat::write(at, kRoom, value, format, precision);
         m_size -= kRoom;
         if (length <= kRoom) {
+            known.keep(value, format, precision, at, length);
             m_size += length;
             return;
         }

@@ -1,3 +1,4 @@
+#include "common/numberformat.h"
 #include "config/devicesettingini.h"
 #include "config/interfacelanguage.h"
 #include "links/hl7msg.h"
@@ -6,10 +7,13 @@
 #include "testroot.h"
 
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTextCodec>
 #include <QThread>
+
+#include <cmath>
 
 Q_DECLARE_METATYPE(TestDB)
 
@@ -96,6 +100,38 @@ private slots:
             "OBX|2|ST||ALT|>=1000|U/L|10-100|H|||||>=1000|20240314090807||||0|1000|\r";
         QCOMPARE(message, expected);
         QCOMPARE(segments(message).size(), 5);
+    }
+
+    // Each value's range and limits are the general form of their numbers
+    // and the value its own decimals, whatever the messages before wrote:
+    // numbers repeat, differ in their last bit or only in their sign, and
+    // the same number is written as a value and as a range beside it.
+    void numbersWhateverCameBefore()
+    {
+        QRandomGenerator random(76);
+        QList<double> pool = {0.0, -0.0, 0.1, std::nextafter(0.1, 1.0), 1e-300, 123456789.0};
+        for (int i = 0; i < 300; ++i)
+            pool << random.bounded(4000) / 8.0 - 100;
+        const auto any = [&] { return pool.at(random.bounded(int(pool.size()))); };
+        for (int m = 0; m < 400; ++m) {
+            AnalyzeResult r = sampleRecord();
+            QVector<TestDB> added = {{"ALB", 3.05, 3.9, "g/dL", 1, 6, 3.05}};
+            for (int t = 0; t < 8; ++t)
+                added.append({"ALT", any(), any(), "U/L", any(), any(), 50});
+            r.setTestDB(added);
+            const QVector<TestDB> tests = r.getTestDB();
+            const QStringList obx = segments(HL7msg::Instance()->packmessage(r)).mid(3);
+            QCOMPARE(obx.size(), tests.size());
+            for (int t = 0; t < tests.size(); ++t) {
+                const TestDB& test = tests.at(t);
+                if (test.name == "ALB")
+                    QCOMPARE(field(obx.at(t), 5), QString("3.0"));
+                QCOMPARE(field(obx.at(t), 7), NumberFormat::general(test.refLow) + "-" +
+                                                  NumberFormat::general(test.refHigh));
+                QCOMPARE(field(obx.at(t), 18), NumberFormat::general(test.lowerLimit));
+                QCOMPARE(field(obx.at(t), 19), NumberFormat::general(test.upperLimit));
+            }
+        }
     }
 
     // A segment with text outside ASCII is sent as GB2312 writes the whole
