@@ -16,6 +16,7 @@
 #include <atomic>
 #include <future>
 #include <memory>
+#include <vector>
 
 // Outside the anonymous namespace, so that no store is optimised away.
 int g_createBody = 0;
@@ -24,6 +25,7 @@ int g_emitters = 0;
 int g_handed = 0;
 int g_program = 0;
 int g_afterProgram = 0;
+int g_direct = 0;
 int* g_deleted = nullptr;
 // What the reads read, so that no read is optimised away.
 volatile int g_sink = 0;
@@ -95,6 +97,20 @@ void runProgram()
     QProcess process;
     process.start(QStringLiteral("/bin/true"), {});
     process.waitForFinished();
+}
+
+__attribute__((noinline)) void writeBeforeDirectCall()
+{
+    g_direct = 1;
+}
+__attribute__((noinline)) int readAfterDirectCall()
+{
+    return g_direct;
+}
+
+__attribute__((noinline)) std::vector<int> valuesForAQueuedCall()
+{
+    return std::vector<int>(16, 1);
 }
 
 // A queued call's argument: copied by code of this program, not of Qt.
@@ -313,6 +329,54 @@ void raceAfterProgram()
     thread->wait();
 }
 
+// A functor queued to an object that goes before its call is made is
+// destroyed uncalled, with the object, on the object's thread: Qt orders
+// that after the post by the functor's reference count. No report of the
+// functor's values, made on the posting thread and freed on this one.
+void queuedFunctorDroppedUncalled()
+{
+    auto* receiver = new QObject; // on this thread, whose events do not run meanwhile
+    std::atomic<bool> posted{false};
+    std::unique_ptr<QThread> poster(QThread::create([receiver, &posted] {
+        const std::vector<int> values = valuesForAQueuedCall();
+        QMetaObject::invokeMethod(
+            receiver, [values] { g_sink = values.front(); }, Qt::QueuedConnection);
+        posted.store(true, std::memory_order_relaxed);
+    }));
+    poster->start();
+    while (!posted.load(std::memory_order_relaxed))
+        QThread::yieldCurrentThread();
+    delete receiver;
+    poster->wait();
+}
+
+// A call another thread makes directly on this thread's object goes through
+// no queue and hands nothing over: what that thread wrote before it is not
+// ordered before this thread's next call to the object.
+void raceAroundDirectCall(QCoreApplication& app)
+{
+    QObject receiver;
+    std::atomic<bool> called{false};
+    std::unique_ptr<QThread> caller(QThread::create([&receiver, &called] {
+        writeBeforeDirectCall();
+        QMetaObject::invokeMethod(
+            &receiver, [] {}, Qt::DirectConnection);
+        called.store(true, std::memory_order_relaxed);
+    }));
+    caller->start();
+    while (!called.load(std::memory_order_relaxed))
+        QThread::yieldCurrentThread();
+    QMetaObject::invokeMethod(
+        &receiver,
+        [&app] {
+            g_sink = readAfterDirectCall();
+            app.quit();
+        },
+        Qt::QueuedConnection);
+    app.exec();
+    caller->wait();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -328,6 +392,8 @@ int main(int argc, char** argv)
     descriptorClosedByQt();
     programStartedOnAThread();
     raceAfterProgram();
+    queuedFunctorDroppedUncalled();
+    raceAroundDirectCall(app);
     return 0;
 }
 

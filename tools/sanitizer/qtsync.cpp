@@ -302,6 +302,51 @@ void QCoreApplication::postEvent(QObject* receiver, QEvent* event, int priority)
     f(receiver, event, priority);
 }
 
+// A functor handed to invokeMethod stands behind one of these, which Qt
+// holds and counts in its place: Qt's own count then decides, as without
+// this file, which thread lets go of the functor last and destroys it (the
+// caller's, the receiver's after its call, or the thread that deletes the
+// receiver with the call still pending). Qt orders that destruction after
+// every other holder's use by the count; here the caller releases before it
+// posts, a call releases once made, and the destruction takes both first.
+namespace {
+struct HandedSlot : QtPrivate::QSlotObjectBase
+{
+    explicit HandedSlot(QtPrivate::QSlotObjectBase* functor)
+        : QSlotObjectBase(&impl), inner(functor)
+    {
+    }
+    static void impl(int which, QSlotObjectBase* base, QObject* receiver, void** args, bool* ret)
+    {
+        auto* self = static_cast<HandedSlot*>(base);
+        switch (which) {
+        case Call:
+            self->inner->call(receiver, args);
+            release(slotKey(self));
+            break;
+        case Compare:
+            *ret = self->inner->compare(args);
+            break;
+        case Destroy:
+            acquire(slotKey(self));
+            self->inner->destroyIfLastRef();
+            delete self;
+            break;
+        }
+    }
+    QtPrivate::QSlotObjectBase* inner;
+};
+
+// Whether Qt queues the call (posts it to the receiver's thread), as
+// invokeMethod decides: a direct call hands nothing to another thread.
+bool posts(const QObject* object, Qt::ConnectionType type)
+{
+    if (type == Qt::AutoConnection)
+        return object && object->thread() != QThread::currentThread();
+    return type == Qt::QueuedConnection || type == Qt::BlockingQueuedConnection;
+}
+} // namespace
+
 bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* slot,
                                    Qt::ConnectionType type, void* ret)
 {
@@ -309,16 +354,15 @@ bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* 
         real<bool (*)(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*)>(
             "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14Connec"
             "tionTypeEPv");
-    // A blocking call's functor is destroyed inside QtCore once the receiver
-    // has run it, before this hook could take what the receiver did: it is
-    // kept until then and destroyed here.
-    if (slot)
-        slot->ref();
-    release(object);
+    if (slot) {
+        slot = new HandedSlot(slot);
+        release(slotKey(slot));
+    }
+    if (posts(object, type))
+        release(object);
     const bool invoked = f(object, slot, type, ret);
-    acquire(object);
-    if (slot)
-        slot->destroyIfLastRef();
+    if (type == Qt::BlockingQueuedConnection)
+        acquire(object);
     return invoked;
 }
 
@@ -334,9 +378,11 @@ bool QMetaMethod::invoke(QObject* object, Qt::ConnectionType type, QGenericRetur
                         QGenericArgument, QGenericArgument);
     static auto f = real<Fn>("_ZNK11QMetaMethod6invokeEP7QObjectN2Qt14ConnectionTypeE22QGenericRetu"
                              "rnArgument16QGenericArgumentS5_S5_S5_S5_S5_S5_S5_S5_S5_");
-    release(object);
+    if (posts(object, type))
+        release(object);
     const bool invoked = f(this, object, type, r, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9);
-    acquire(object);
+    if (type == Qt::BlockingQueuedConnection)
+        acquire(object);
     return invoked;
 }
 
@@ -352,9 +398,11 @@ bool QMetaObject::invokeMethod(QObject* object, const char* member, Qt::Connecti
                         QGenericArgument, QGenericArgument);
     static auto f = real<Fn>("_ZN11QMetaObject12invokeMethodEP7QObjectPKcN2Qt14ConnectionTypeE22QGe"
                              "nericReturnArgument16QGenericArgumentS7_S7_S7_S7_S7_S7_S7_S7_S7_");
-    release(object);
+    if (posts(object, type))
+        release(object);
     const bool invoked = f(object, member, type, r, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9);
-    acquire(object);
+    if (type == Qt::BlockingQueuedConnection)
+        acquire(object);
     return invoked;
 }
 
