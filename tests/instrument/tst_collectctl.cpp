@@ -94,12 +94,14 @@ private slots:
         m_bench->fpga.setCounterOverride(0);
         CollectCtl* collect = CollectCtl::Instance();
         SimFpga* fpga = &m_bench->fpga;
+        // Timed from before the counter's wait starts: a thread that starts
+        // its wait first would otherwise end it less than its length after.
+        QElapsedTimer timer;
+        timer.start();
         std::thread later([fpga] {
             Clock::sleep(500);
             fpga->setCounterOverride(1000);
         });
-        QElapsedTimer timer;
-        timer.start();
         const bool ok = collect->Read_count(10, 0x2A);
         later.join();
         QVERIFY(ok);
