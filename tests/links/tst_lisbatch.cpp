@@ -1,7 +1,8 @@
 // The LIS link's batches against the Python LIS on 127.0.0.1
 // (tests/links/lispeer.py): a batch over more results than the link reads
-// from the store at once, results stored while a batch runs, and a batch
-// asked for while the one before sends its QC groups.
+// from the store at once, results stored while a batch runs, a batch asked
+// for while the one before sends its QC groups, and the link's other work
+// while a batch's answers keep coming.
 #include "config/devicesettingini.h"
 #include "links/lissettings.h"
 #include "links/mllpframe.h"
@@ -19,6 +20,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <atomic>
 
 namespace {
 
@@ -88,6 +91,7 @@ private slots:
     void cleanup();
     void batchOverSeveralPagesSendsWhatWasStoredWhenAsked();
     void batchAskedForDuringAQcGroupSendsEveryMessage();
+    void otherRequestsAreTakenWhileABatchRuns();
 
 private:
     // The link connected to the peer, or null.
@@ -226,6 +230,29 @@ void TestLisBatch::batchAskedForDuringAQcGroupSendsEveryMessage()
     WAIT_VERIFY(m_signals.contains("end"));
     QCOMPARE(sent(), (QStringList{"N0", "Q1", "N0", "Q1"}));
     QCOMPARE(m_signals.count("end"), 1);
+}
+
+// While the answers of a long batch keep coming, what else is asked of the
+// link is still carried out, between the batch's messages.
+void TestLisBatch::otherRequestsAreTakenWhileABatchRuns()
+{
+    const int stored = 1500;
+    storeResults(m_root->app("database.db3"), 0, stored);
+    SocketThread* link = startLink();
+    QVERIFY(link);
+    std::atomic<int> answered{0};
+    const QMetaObject::Connection counting = connect(
+        link, &SocketThread::receiveright, link, [&answered] { ++answered; }, Qt::DirectConnection);
+    link->Sendwhole();
+    QVERIFY(waitSent(1));
+    int answeredThen = -1;
+    QMetaObject::invokeMethod(
+        link, [&] { answeredThen = answered; }, Qt::BlockingQueuedConnection);
+    WAIT_VERIFY(m_signals.contains("end"));
+    disconnect(counting);
+    QCOMPARE(answered.load(), stored);
+    QVERIFY2(answeredThen < stored,
+             qPrintable(QString("taken after %1 answers").arg(answeredThen)));
 }
 
 QTEST_GUILESS_MAIN(TestLisBatch)
