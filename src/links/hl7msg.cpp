@@ -112,11 +112,15 @@ public:
     }
     void put(const char* text) { put(text, qsizetype(std::strlen(text))); }
     void put(const QByteArray& text) { put(text.constData(), text.size()); }
+    // Mostly the one separator before the next field: a call to fill it
+    // would cost more than the byte.
     void repeat(char c, qsizetype count)
     {
         char* to = room(count);
-        for (qsizetype i = 0; i < count; ++i)
-            to[i] = c;
+        if (count == 1)
+            *to = c;
+        else
+            std::memset(to, c, size_t(count));
     }
     // Characters below 0x80, one byte each.
     void putAscii(const char16_t* text, qsizetype size)
