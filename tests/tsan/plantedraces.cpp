@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -350,6 +351,32 @@ void queuedFunctorDroppedUncalled()
     poster->wait();
 }
 
+// The same for a functor another thread starts a single shot of, with no
+// delay (queued like invokeMethod) and with one (run by a timer of this
+// thread): the call reads the values and they end here, uncalled when the
+// object goes first. Both are ordered after the start by Qt. No report.
+void singleShotFunctorsHandedOver(QCoreApplication& app)
+{
+    auto* dropped = new QObject;
+    QObject receiver;
+    std::atomic<bool> started{false};
+    std::unique_ptr<QThread> starter(QThread::create([dropped, &receiver, &started, &app] {
+        const std::vector<int> values = valuesForAQueuedCall();
+        QTimer::singleShot(0, dropped, [values] { g_sink = values.front(); });
+        QTimer::singleShot(1, &receiver, [values, &app] {
+            g_sink = values.back();
+            app.quit();
+        });
+        started.store(true, std::memory_order_relaxed);
+    }));
+    starter->start();
+    while (!started.load(std::memory_order_relaxed))
+        QThread::yieldCurrentThread();
+    delete dropped;
+    app.exec();
+    starter->wait();
+}
+
 // A call another thread makes directly on this thread's object goes through
 // no queue and hands nothing over: what that thread wrote before it is not
 // ordered before this thread's next call to the object.
@@ -393,6 +420,7 @@ int main(int argc, char** argv)
     programStartedOnAThread();
     raceAfterProgram();
     queuedFunctorDroppedUncalled();
+    singleShotFunctorsHandedOver(app);
     raceAroundDirectCall(app);
     return 0;
 }

@@ -302,13 +302,16 @@ void QCoreApplication::postEvent(QObject* receiver, QEvent* event, int priority)
     f(receiver, event, priority);
 }
 
-// A functor handed to invokeMethod stands behind one of these, which Qt
-// holds and counts in its place: Qt's own count then decides, as without
-// this file, which thread lets go of the functor last and destroys it (the
-// caller's, the receiver's after its call, or the thread that deletes the
-// receiver with the call still pending). Qt orders that destruction after
-// every other holder's use by the count; here the caller releases before it
-// posts, a call releases once made, and the destruction takes both first.
+// A functor handed to invokeMethod or to a single shot stands behind one of
+// these, which Qt holds and counts in its place: Qt's own count then
+// decides, as without this file, which thread lets go of the functor last
+// and destroys it (the caller's, the receiver's after its call, or the
+// thread that deletes the receiver with the call still pending). Qt orders
+// the call after the hand-over (a single shot's timer runs on the
+// receiver's thread, out of this file's sight) and the destruction after
+// every other holder's use, by the count; here the caller releases before
+// it hands the functor over, a call takes that and releases once made, and
+// the destruction takes both first.
 namespace {
 struct HandedSlot : QtPrivate::QSlotObjectBase
 {
@@ -321,6 +324,7 @@ struct HandedSlot : QtPrivate::QSlotObjectBase
         auto* self = static_cast<HandedSlot*>(base);
         switch (which) {
         case Call:
+            acquire(slotKey(self));
             self->inner->call(receiver, args);
             release(slotKey(self));
             break;
@@ -412,6 +416,10 @@ void QTimer::singleShotImpl(int msec, Qt::TimerType timerType, const QObject* re
     using Fn = void (*)(int, Qt::TimerType, const QObject*, QtPrivate::QSlotObjectBase*);
     static auto f = real<Fn>(
         "_ZN6QTimer14singleShotImplEiN2Qt9TimerTypeEPK7QObjectPN9QtPrivate15QSlotObjectBaseE");
+    if (slotObj) {
+        slotObj = new HandedSlot(slotObj);
+        release(slotKey(slotObj));
+    }
     release(receiver);
     f(msec, timerType, receiver, slotObj);
 }
