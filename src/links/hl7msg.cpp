@@ -101,7 +101,12 @@ struct NumberText
 class MessageBytes
 {
 public:
-    explicit MessageBytes(qsizetype room) : m_bytes(room, Qt::Uninitialized) {}
+    explicit MessageBytes(qsizetype room)
+        : m_bytes(room, Qt::Uninitialized), m_data(m_bytes.data()), m_room(room)
+    {
+    }
+    MessageBytes(const MessageBytes&) = delete;
+    MessageBytes& operator=(const MessageBytes&) = delete;
 
     qsizetype size() const { return m_size; }
     void put(char c) { *room(1) = c; }
@@ -133,7 +138,7 @@ public:
     void again(qsizetype from, qsizetype size)
     {
         char* to = room(size);
-        std::memcpy(to, m_bytes.constData() + from, size_t(size));
+        std::memcpy(to, m_data + from, size_t(size));
     }
     void number(double value, char format = 'g', int precision = 6)
     {
@@ -176,18 +181,24 @@ public:
 private:
     char* room(qsizetype size)
     {
-        if (Q_UNLIKELY(m_bytes.size() - m_size < size))
+        if (Q_UNLIKELY(m_room - m_size < size))
             grow(size);
-        char* at = m_bytes.data() + m_size;
+        char* at = m_data + m_size;
         m_size += size;
         return at;
     }
     Q_NEVER_INLINE void grow(qsizetype size)
     {
-        m_bytes.resize(std::max(2 * m_bytes.size(), m_size + size));
+        m_room = std::max(2 * m_room, m_size + size);
+        m_bytes.resize(m_room);
+        m_data = m_bytes.data();
     }
 
     QByteArray m_bytes;
+    // Its bytes and their count, kept beside it: asking the array for its
+    // bytes checks whether it is shared, at every piece written.
+    char* m_data;
+    qsizetype m_room;
     qsizetype m_size = 0;
 };
 
