@@ -111,13 +111,16 @@ void readScalars(QSettings& settings, const char* group, const std::vector<Scala
 }
 
 template <typename Record>
-void writeRecord(QSettings& settings, const char* group, const std::vector<ScalarKey<Record>>& keys,
-                 const Record& record)
+IniFile::Values recordValues(const char* group, const std::vector<ScalarKey<Record>>& keys,
+                             const Record& record)
 {
+    IniFile::Values values;
+    values.reserve(keys.size() + 2);
     for (const ScalarKey<Record>& key : keys)
-        settings.setValue(keyOf(group, key.name), key.get(record));
-    settings.setValue(keyOf(group, "wl1id"), CfgSettingIni::encodeList(kWl1Tag, record.wl1id));
-    settings.setValue(keyOf(group, "wl2id"), CfgSettingIni::encodeList(kWl2Tag, record.wl2id));
+        values.emplace_back(keyOf(group, key.name), key.get(record));
+    values.emplace_back(keyOf(group, "wl1id"), CfgSettingIni::encodeList(kWl1Tag, record.wl1id));
+    values.emplace_back(keyOf(group, "wl2id"), CfgSettingIni::encodeList(kWl2Tag, record.wl2id));
+    return values;
 }
 
 template <typename Record> void readLists(QSettings& settings, const char* group, Record& record)
@@ -164,7 +167,7 @@ void CfgSettingIni::writeFirstRun()
     settings->setValue("mcucfg/wl2id", encodeList(kWl2Tag, nineZeros));
     for (const ScalarKey<FacInf>& key : facKeys())
         settings->setValue(keyOf("facinf", key.name), key.firstRun);
-    IniFile::sync(*settings);
+    m_unsaved = !IniFile::sync(*settings);
 }
 
 void CfgSettingIni::reloadIni()
@@ -172,6 +175,7 @@ void CfgSettingIni::reloadIni()
     QMutexLocker lock(&m_mutex);
     settings.reset();
     settings = IniFile::open(kFileName);
+    m_unsaved = false;
 }
 
 McuCfg CfgSettingIni::getMcucfg()
@@ -186,8 +190,7 @@ McuCfg CfgSettingIni::getMcucfg()
 bool CfgSettingIni::setMcucfg(const McuCfg& cfg)
 {
     QMutexLocker lock(&m_mutex);
-    writeRecord(*settings, "mcucfg", mcuKeys(), cfg);
-    return IniFile::sync(*settings);
+    return IniFile::store(*settings, recordValues("mcucfg", mcuKeys(), cfg), m_unsaved);
 }
 
 FacInf CfgSettingIni::getFacInf()
@@ -202,6 +205,7 @@ FacInf CfgSettingIni::getFacInf()
         settings->setValue("facinf/ir", inf.ir);
         settings->setValue("facinf/cuv_t", inf.cuv_t);
         settings->setValue("facinf/xdelay", inf.xdelay);
+        m_unsaved = true;
     }
     readLists(*settings, "facinf", inf);
     return inf;
@@ -210,8 +214,7 @@ FacInf CfgSettingIni::getFacInf()
 bool CfgSettingIni::setFacInf(const FacInf& inf)
 {
     QMutexLocker lock(&m_mutex);
-    writeRecord(*settings, "facinf", facKeys(), inf);
-    return IniFile::sync(*settings);
+    return IniFile::store(*settings, recordValues("facinf", facKeys(), inf), m_unsaved);
 }
 
 QString CfgSettingIni::encodeList(const QString& tag, const QList<quint8>& values)

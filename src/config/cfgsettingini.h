@@ -63,7 +63,8 @@ public:
 
     void reloadIni();
     McuCfg getMcucfg();
-    // Writes every field and syncs; false (logged) when the file could not be written.
+    // Writes every field and syncs; false (logged) when the file could not be
+    // written. A file that holds these values already is not written again.
     bool setMcucfg(const McuCfg& cfg);
     // The first reading after first run copies the working ir, cuv_t and
     // xdelay into the factory group when any of them is still 0.
@@ -80,4 +81,6 @@ private:
 
     QMutex m_mutex;
     std::unique_ptr<QSettings> settings;
+    // The factory-group fix-up, set without a write; the next write takes it along.
+    bool m_unsaved = false;
 };

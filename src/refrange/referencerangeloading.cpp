@@ -59,7 +59,10 @@ bool ReferenceRangeInterface::loadRangeFile(int which)
     std::optional<int> extraVersion;
     mergeExtraSpecies(which, loaded, &extraVersion);
 
-    if (!RangeFiles::writeTree(path, loaded))
+    // A file already up to date would only get the same bytes again: on the
+    // instrument a flash write, at every start.
+    const QByteArray upToDate = RangeFiles::serialize(loaded);
+    if (upToDate != bytes && !RangeFiles::write(path, upToDate))
         return false;
     tree(which) = loaded;
     storeExtraSpeciesVersion(which, extraVersion);

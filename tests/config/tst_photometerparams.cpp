@@ -78,6 +78,7 @@ private slots:
     void firstRunFile();
     void existingFileIsNotTouched();
     void factoryFixUpCopiesWorkingValues();
+    void storedRecordsAreNotWrittenAgain();
     void listDecoding_data();
     void listDecoding();
     void recordsRoundTripAndNarrow();
@@ -124,6 +125,42 @@ void TestPhotometerParams::factoryFixUpCopiesWorkingValues()
     QCOMPARE(file.value("facinf/xdelay"), QString("510"));
     // Once stored they are kept, whatever the working values become.
     QCOMPARE(fresh()->getFacInf().ir, quint16(128));
+}
+
+// The self-check stores the same parameters start after start: a record the
+// file holds already is not written again, unless a fix-up waits for a write.
+void TestPhotometerParams::storedRecordsAreNotWrittenAgain()
+{
+    CfgSettingIni::Instance();
+    QFile file(cfgPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray handWritten = "; kept as written\n" + file.readAll();
+    file.close();
+    QVERIFY(TestRoot::writeFile(cfgPath(), handWritten));
+    const auto bytes = [] {
+        QFile f(cfgPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    CfgSettingIni* s = fresh();
+    QVERIFY(s->setMcucfg(s->getMcucfg()));
+    QCOMPARE(bytes(), handWritten);
+    QCOMPARE(parseIni(cfgPath()).value("facinf/ir"), QString("0"));
+
+    // The fix-up of the factory group waits in memory: the same record now
+    // takes it to the file.
+    QCOMPARE(s->getFacInf().ir, quint16(128));
+    QVERIFY(s->setMcucfg(s->getMcucfg()));
+    QVERIFY(bytes() != handWritten);
+    QCOMPARE(parseIni(cfgPath()).value("facinf/ir"), QString("128"));
+
+    McuCfg changed = s->getMcucfg();
+    changed.wl1id[8] = 3;
+    const QByteArray before = "; again\n" + bytes();
+    QVERIFY(TestRoot::writeFile(cfgPath(), before));
+    s = fresh();
+    QVERIFY(s->setMcucfg(changed));
+    QCOMPARE(parseIni(cfgPath()).value("mcucfg/wl1id"), QString("0##0#0#0#0#0#0#0#0#3#"));
 }
 
 void TestPhotometerParams::listDecoding_data()

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace RangeFixtures;
 
 namespace {
@@ -59,6 +61,7 @@ private slots:
     void emptyAndArrayFiles();
     void unreadableFileKeepsRanges();
     void secondLoadChangesNothing();
+    void upToDateFilesAreNotWrittenAgain();
     void olderFormRewrittenByteForByte();
     void factoryLoader();
     void factoryLoaderFailures();
@@ -348,6 +351,32 @@ void TestLoaders::secondLoadChangesNothing()
     const QByteArray first = TestRoot::readFile(userFile());
     QVERIFY(l.store->loadfromRRfile());
     QCOMPARE(TestRoot::readFile(userFile()), first);
+}
+
+// A rewrite puts a new file in the old one's place; an up-to-date file keeps
+// its own, so a start does not write both range files again every time.
+void TestLoaders::upToDateFilesAreNotWrittenAgain()
+{
+    const auto inode = [](const QString& path) {
+        struct stat status = {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+    };
+    Loaded l;
+    l.start(Json::serialize(QVariantMap{{kDog, species(analytes())}}));
+    const auto user = inode(userFile());
+    const auto factory = inode(factoryFile());
+    QVERIFY(user != 0 && factory != 0);
+    QVERIFY(l.store->loadfromRRfile());
+    QVERIFY(l.store->loadfromfactoryRRfile());
+    QCOMPARE(inode(userFile()), user);
+    QCOMPARE(inode(factoryFile()), factory);
+
+    // A file an upgrade changes is still written.
+    TestRoot::writeFile(userFile(), R"({"version":4,"狗":{}})");
+    const auto older = inode(userFile());
+    QVERIFY(l.store->loadfromRRfile());
+    QVERIFY(inode(userFile()) != older);
+    QVERIFY(!TestRoot::readFile(userFile()).contains("version"));
 }
 
 // An older file (legacy key, CO2, an old default, "老鼠", "version") and the
