@@ -37,8 +37,8 @@ bool isFresh()
 void writePhotometer()
 {
     CfgSettingIni* cfg = CfgSettingIni::Instance();
-    cfg->setMcucfg(simulatedPhotometer(cfg->getMcucfg()));
-    cfg->setFacInf(simulatedFactoryValues(cfg->getFacInf()));
+    cfg->setRecords(simulatedPhotometer(cfg->getMcucfg()),
+                    simulatedFactoryValues(cfg->getFacInf()));
 }
 
 // The simulated FPGA takes any bitstream; a fixed pattern keeps every root alike.

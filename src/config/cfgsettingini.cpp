@@ -217,6 +217,15 @@ bool CfgSettingIni::setFacInf(const FacInf& inf)
     return IniFile::store(*settings, recordValues("facinf", facKeys(), inf), m_unsaved);
 }
 
+bool CfgSettingIni::setRecords(const McuCfg& cfg, const FacInf& inf)
+{
+    IniFile::Values values = recordValues("mcucfg", mcuKeys(), cfg);
+    const IniFile::Values factory = recordValues("facinf", facKeys(), inf);
+    values.insert(values.end(), factory.begin(), factory.end());
+    QMutexLocker lock(&m_mutex);
+    return IniFile::store(*settings, values, m_unsaved);
+}
+
 QString CfgSettingIni::encodeList(const QString& tag, const QList<quint8>& values)
 {
     QString text = tag + QLatin1String("##");

@@ -70,6 +70,8 @@ public:
     // xdelay into the factory group when any of them is still 0.
     FacInf getFacInf();
     bool setFacInf(const FacInf& inf);
+    // Both groups in one write.
+    bool setRecords(const McuCfg& cfg, const FacInf& inf);
 
     // The stored form of the dark-current lists: tag, "##", each entry and "#".
     static QString encodeList(const QString& tag, const QList<quint8>& values);

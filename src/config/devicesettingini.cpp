@@ -370,6 +370,7 @@ int DeviceSettingIni::getReference() { return readInt("reference/big"); }
 bool DeviceSettingIni::setReference(int v) { return write({{"reference/big", v}}); }
 int DeviceSettingIni::getfactoryReference() { return readInt("factoryreference/big"); }
 bool DeviceSettingIni::setfactoryReference(int v) { return write({{"factoryreference/big", v}}); }
+bool DeviceSettingIni::setReferences(int user, int factory) { return write({{"reference/big", user}, {"factoryreference/big", factory}}); }
 int DeviceSettingIni::getFPGA() { return readInt("Hardware/FPGA"); }
 bool DeviceSettingIni::setFPGA(int v) { return write({{"Hardware/FPGA", v}}); }
 int DeviceSettingIni::getMachinetype() { return readInt("Machine/type"); }

@@ -178,6 +178,8 @@ public:
     bool setReference(int value);
     int getfactoryReference();
     bool setfactoryReference(int value);
+    // Both marks in one write, for the rebuild of both range files.
+    bool setReferences(int user, int factory);
     int getFPGA();
     bool setFPGA(int value);
     int getMachinetype();

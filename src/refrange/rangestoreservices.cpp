@@ -17,6 +17,7 @@ public:
     void setReference(int value) override { settings()->setReference(value); }
     int getfactoryReference() const override { return settings()->getfactoryReference(); }
     void setfactoryReference(int value) override { settings()->setfactoryReference(value); }
+    void setReferences(int user, int factory) override { settings()->setReferences(user, factory); }
 
     int getspeciesVersion(int which) override
     {

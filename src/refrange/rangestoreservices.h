@@ -25,6 +25,12 @@ public:
     // factoryreference/big: the same for the factory file.
     virtual int getfactoryReference() const = 0;
     virtual void setfactoryReference(int value) = 0;
+    // Both flags at once, where the settings can store them together.
+    virtual void setReferences(int user, int factory)
+    {
+        setReference(user);
+        setfactoryReference(factory);
+    }
 
     // The extra-species file version merged into a tree (0 user, 1 factory).
     virtual int getspeciesVersion(int which) = 0;

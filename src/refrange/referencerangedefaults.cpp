@@ -84,7 +84,6 @@ bool ReferenceRangeInterface::GenerateRRfile()
         return false;
     rrMap = user;
     storeExtraSpeciesVersion(0, userVersion);
-    m_services->setReference(1);
 
     // The factory set gets the same species, and keeps those merged for it.
     RangeMap factory = user;
@@ -99,8 +98,12 @@ bool ReferenceRangeInterface::GenerateRRfile()
     if (factoryWritten) {
         factoryRRMap = factory;
         storeExtraSpeciesVersion(1, factoryVersion);
-        m_services->setfactoryReference(1);
     }
     RangeFiles::sync();
+    // Both flags in one settings write once the files are on disk.
+    if (factoryWritten)
+        m_services->setReferences(1, 1);
+    else
+        m_services->setReference(1);
     return factoryWritten;
 }
