@@ -202,6 +202,17 @@ void VXLPushButton::fitCaption()
     update();
 }
 
+// The button's own text is never shown (the caption is the label's), yet
+// the push button's hint measures a stand-in text in the font the key
+// inherits, and loads that font for nothing more. A key of fixed size (the
+// size of its picture) is given that size by every layout, whatever it hints.
+QSize VXLPushButton::sizeHint() const
+{
+    if (minimumSize() == maximumSize())
+        return minimumSize();
+    return QPushButton::sizeHint();
+}
+
 void VXLPushButton::setDelay(int ms)
 {
     m_delay = ms;

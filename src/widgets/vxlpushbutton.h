@@ -26,6 +26,8 @@ public:
     void setFont(const QFont& font, const bool& bold);
     QFont font() const { return m_font; }
     void setDelay(int ms);
+    // A key of fixed size hints that size.
+    QSize sizeHint() const override;
 
     // A button of a screen's form: named and placed as the form gives it.
     static VXLPushButton* formButton(QWidget* parent, const char* objectName, const QRect& rect);

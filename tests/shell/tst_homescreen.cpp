@@ -140,6 +140,7 @@ private slots:
     void fixedButtonsOpenOneScreen();
     void switchUser();
     void spongeReminderAtStart();
+    void firstStartKeepsItsMarksOncePainted();
     void dateScreenWhenClockNeverSet();
     void faultLineOfLaterChecks();
     void pendingPackageAtStart();
@@ -667,6 +668,21 @@ void TestHomeScreen::spongeReminderAtStart()
     QCOMPARE(title, QStringLiteral("温馨提示"));
     QCOMPARE(DeviceSettingIni::Instance()->getSpongetips().month, 4);
     QCOMPARE(DeviceSettingIni::Instance()->getVersion(), 3);
+}
+
+// A first start keeps the reminder's first month and the layout mark; the
+// synced write waits until the screen has painted, and does come then.
+void TestHomeScreen::firstStartKeepsItsMarksOncePainted()
+{
+    HomeBench bench(1, 0);
+    Clock::setNow(QDateTime(QDate(2026, 4, 2), QTime(8, 0)));
+    MainWindow& home = bench.build();
+    QVERIFY(QTest::qWaitForWindowExposed(&home));
+    QVERIFY(QTest::qWaitFor([] { return DeviceSettingIni::Instance()->getVersion() == 3; }));
+    QSettings file(bench.immune.root.app("Setting.ini"), QSettings::IniFormat);
+    QCOMPARE(file.value("Version/version").toInt(), 3);
+    QCOMPARE(file.value("Sponge/year").toInt(), 2026);
+    QCOMPARE(file.value("Sponge/month").toInt(), 4);
 }
 
 void TestHomeScreen::dateScreenWhenClockNeverSet()

@@ -95,7 +95,7 @@ MainWindow::MainWindow(QWidget* parent)
     // The panel's whole screen.
     show();
 
-    keepVersionMark(remindSponge());
+    remindSponge();
     connectServices();
     Update();
     speedRecord = TestRoad::newSpeedRecord();
@@ -214,31 +214,39 @@ void MainWindow::connectImmuneRoad()
     connect(immuneRoad.get(), &ImmuneRoad::immuneButtonEnabled, this, &MainWindow::SetImmShow);
 }
 
-bool MainWindow::remindSponge()
+void MainWindow::remindSponge()
 {
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
     const Sponge kept = settings->getSpongetips();
     Sponge sponge = kept;
     const bool due = HomeRules::spongeReminderDue(sponge, Clock::now().date());
-    // Every change to the settings, the same value too, rewrites the whole
-    // file and syncs it to the flash, longer than a frame.
-    const bool moved = sponge.year != kept.year || sponge.month != kept.month;
-    if (moved)
-        settings->setSpongetips(sponge);
-    if (due) {
-        TipDialog tip(QStringLiteral("Sponge"), 0, nullptr);
-        tip.exec();
+    if (sponge.year != kept.year || sponge.month != kept.month) {
+        spongeMoved = true;
+        spongeYear = sponge.year;
+        spongeMonth = sponge.month;
     }
-    return moved;
+    marksDue = spongeMoved || settings->getVersion() != kVersionMark;
+    if (!due)
+        return;
+    // A reminder is kept before it shows.
+    keepMarks();
+    TipDialog tip(QStringLiteral("Sponge"), 0, nullptr);
+    tip.exec();
 }
 
-// The mark's write also brings a moved sponge month to the file; an
-// unchanged file is not written again.
-void MainWindow::keepVersionMark(bool spongeMoved)
+// Every change to the settings, the same value too, rewrites the whole file
+// and syncs it to the flash, longer than a frame; a change held in memory is
+// written at the next turn of the event loop. So the sponge month and the
+// version mark go in one write, only when one of them changed, and unless a
+// reminder shows, once the screen has painted (on a first start both change).
+void MainWindow::keepMarks()
 {
+    if (!std::exchange(marksDue, false))
+        return;
     DeviceSettingIni* settings = DeviceSettingIni::Instance();
-    if (spongeMoved || settings->getVersion() != kVersionMark)
-        settings->setVersion(kVersionMark);
+    if (std::exchange(spongeMoved, false))
+        settings->setSpongetips({spongeYear, spongeMonth});
+    settings->setVersion(kVersionMark);
 }
 
 void MainWindow::setLanguage(int code)
@@ -569,6 +577,7 @@ void MainWindow::paintEvent(QPaintEvent* event)
 // settings file, whose every opening syncs a lock file to the flash.
 void MainWindow::afterFirstPaint()
 {
+    keepMarks();
     HomeDevices::assignPendingPorts();
     Slots_requestCalibrateData();
 }

@@ -173,9 +173,10 @@ private:
     void InitDialog();
     void connectServices();
     void beginRoad();
-    // Shows the sponge reminder when due; true when the kept month moved.
-    bool remindSponge();
-    void keepVersionMark(bool spongeMoved);
+    // Shows the sponge reminder when due; a moved month is kept with the
+    // version mark (keepMarks).
+    void remindSponge();
+    void keepMarks();
     void afterFirstPaint();
     void layoutForStartMode();
     void rebuildFunctionList(bool immunePresent);
@@ -245,4 +246,10 @@ private:
     // The biochemistry road's chain, built anew by every road.
     LinkedList* bioChain = nullptr;
     bool firstPaint = true;
+    // What the settings file is to keep (keepMarks): the version mark, and
+    // the sponge month when it moved.
+    bool marksDue = false;
+    bool spongeMoved = false;
+    int spongeYear = 0;
+    int spongeMonth = 0;
 };
