@@ -46,6 +46,49 @@ bool readAll(int fd, char* data, qsizetype size, int timeoutMs)
     return true;
 }
 
+// The simulator answers a request with one frame and sends nothing else on
+// the connection, and a request waits for its answer under the channel's
+// lock: whatever arrives is this answer. So the wait comes first and one
+// read takes the length and the payload together, where reading them apart
+// cost a read that found nothing, the wait and two reads: four system calls
+// per transfer instead of two, on a self-check's thousand transfers.
+bool readAnswer(int fd, QByteArray* payload, int timeoutMs)
+{
+    constexpr qsizetype kHeader = 4;
+    constexpr qsizetype kFirstRoom = 4096;
+    QByteArray frame(kFirstRoom, Qt::Uninitialized);
+    qsizetype have = 0;
+    qsizetype whole = -1;
+    while (whole < 0 || have < whole) {
+        if (!SimChannel::awaitReadable(fd, timeoutMs))
+            return false;
+        const qsizetype room = (whole < 0 ? frame.size() : whole) - have;
+        const ssize_t n = ::recv(fd, frame.data() + have, static_cast<size_t>(room), MSG_DONTWAIT);
+        if (n == 0)
+            return false;
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)
+                continue;
+            return false;
+        }
+        have += n;
+        if (whole < 0 && have >= kHeader) {
+            const quint32 size = qFromBigEndian<quint32>(frame.constData());
+            if (size > kMaxFrame)
+                return false;
+            whole = kHeader + static_cast<qsizetype>(size);
+            // More than the answer would be a stream out of step.
+            if (have > whole)
+                return false;
+            if (frame.size() < whole)
+                frame.resize(whole);
+        }
+    }
+    if (payload)
+        *payload = frame.sliced(kHeader, whole - kHeader);
+    return true;
+}
+
 } // namespace
 
 SimChannel::SimChannel(const QString& socketPath) : m_path(socketPath) {}
@@ -101,7 +144,7 @@ bool SimChannel::request(const QByteArray& payload, QByteArray* reply, int timeo
     QMutexLocker lock(&m_mutex);
     if (!ensureConnected())
         return false;
-    if (writeFrame(m_fd, payload) && readFrame(m_fd, reply, timeoutMs))
+    if (writeFrame(m_fd, payload) && readAnswer(m_fd, reply, timeoutMs))
         return true;
     ::close(m_fd); // a half-read reply would desynchronise the stream
     m_fd = -1;

@@ -10,9 +10,9 @@
 // it from whatever thread calls it.
 //
 // A self-check makes tens of thousands of register transfers in a row, so
-// a frame goes out in one system call and a wait for the peer first looks
-// again for a few microseconds before it sleeps: a transfer then costs a
-// round trip between two running processes, not two wake-ups.
+// a frame goes out in one system call and its answer comes in with one wait
+// and one read: a transfer then costs a round trip between two running
+// processes and four system calls.
 class SimChannel
 {
 public:

@@ -11,6 +11,7 @@
 #include "sim/simsocketserver.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QtEndian>
 #include <QtTest>
 
@@ -37,6 +38,8 @@ private slots:
     void spiServedReplyBytes();
     void gpioSendsThePinWord();
     void channelSurvivesLargeAndEmptyFrames();
+    void channelTakesAnAnswerInPiecesAndRefusesMore_data();
+    void channelTakesAnAnswerInPiecesAndRefusesMore();
     void aBusyClientLetsAnotherIn();
     void ueventDatagramsArrive();
     void serialPortSpeaksOverAPseudoTerminal();
@@ -209,8 +212,8 @@ void TestDevices::spiServedReplyBytes_data()
         << hex("00 00000000  00 00000004 11223344") << hex("00") << 1;
     QTest::newRow("a step longer than the request")
         << hex("00 00000004 00ff1234  00 00000008 11223344") << QByteArray("") << 0;
-    QTest::newRow("a cut header") << hex("00 00000004 00ff1234  02 00000004 0000")
-                                  << QByteArray("") << 0;
+    QTest::newRow("a cut header") << hex("00 00000004 00ff1234  02 00000004 0000") << QByteArray("")
+                                  << 0;
 }
 
 // The simulator's reply, byte for byte, whichever way its device answers:
@@ -223,8 +226,8 @@ void TestDevices::spiServedReplyBytes()
     TestRoot root;
     // Inverts every byte; a tx that begins with 0xEE fails.
     int inPlace = 0;
-    const QByteArray served = SpiDevice::serveStepsInPlace(
-        request, [&inPlace](const char* tx, qsizetype size, char* rx) {
+    const QByteArray served =
+        SpiDevice::serveStepsInPlace(request, [&inPlace](const char* tx, qsizetype size, char* rx) {
             ++inPlace;
             if (size > 0 && static_cast<quint8>(tx[0]) == 0xEE)
                 return false;
@@ -287,6 +290,56 @@ void TestDevices::channelSurvivesLargeAndEmptyFrames()
     QCOMPARE(reply, big);
     QVERIFY(channel.request(QByteArray(), &reply));
     QVERIFY(reply.isEmpty());
+}
+
+using Pieces = QList<QByteArray>;
+
+void TestDevices::channelTakesAnAnswerInPiecesAndRefusesMore_data()
+{
+    QTest::addColumn<Pieces>("pieces");
+    QTest::addColumn<bool>("answered");
+    const QByteArray header("\0\0\0\5", 4);
+    QTest::newRow("whole") << Pieces{header + "hello"} << true;
+    QTest::newRow("length split") << Pieces{header.left(2), header.mid(2) + "he", "llo"} << true;
+    QTest::newRow("length alone, payload bytewise")
+        << Pieces{header, "h", "e", "l", "l", "o"} << true;
+    QTest::newRow("more than the answer") << Pieces{header + "hello" + header} << false;
+    QTest::newRow("closed within the payload") << Pieces{header + "hel"} << false;
+}
+
+// A peer's answer arrives as the stream splits it; bytes beyond it mean the
+// stream is out of step and the request fails rather than read them later.
+void TestDevices::channelTakesAnAnswerInPiecesAndRefusesMore()
+{
+    QFETCH(Pieces, pieces);
+    QFETCH(bool, answered);
+    TestRoot root;
+    const QByteArray path = QFile::encodeName(SystemPaths::simFile("pieces.sock"));
+    const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    memcpy(addr.sun_path, path.constData(), static_cast<size_t>(path.size()));
+    QVERIFY(::bind(server, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0);
+    QVERIFY(::listen(server, 1) == 0);
+    std::thread peer([&] {
+        const int fd = ::accept(server, nullptr, nullptr);
+        char request[16];
+        if (::recv(fd, request, sizeof request, 0) > 0) {
+            for (const QByteArray& piece : pieces) {
+                ::send(fd, piece.constData(), static_cast<size_t>(piece.size()), MSG_NOSIGNAL);
+                ::usleep(2000);
+            }
+        }
+        ::close(fd);
+    });
+    SimChannel channel(QString::fromLocal8Bit(path));
+    QByteArray reply;
+    const bool ok = channel.request("ask", &reply, 1000);
+    peer.join();
+    ::close(server);
+    QCOMPARE(ok, answered);
+    if (answered)
+        QCOMPARE(reply, QByteArray("hello"));
 }
 
 // One client that sends its next request the moment the last is answered
