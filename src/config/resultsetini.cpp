@@ -24,6 +24,11 @@ void ResultSetIni::resetInstanceForTest()
     delete s_instance.take();
 }
 
+bool ResultSetIni::mayHoldRecord()
+{
+    return s_instance.peek() || QFile::exists(SystemPaths::map(kFileName));
+}
+
 ResultSetIni::ResultSetIni()
 {
     reloadIni();

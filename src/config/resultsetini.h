@@ -33,6 +33,10 @@ public:
 
     static ResultSetIni* Instance();
     static void resetInstanceForTest();
+    // Whether a record may be kept: the store is made or its file exists.
+    // Without either, every record reads as the first-run one, which holds
+    // no test; asking this makes nothing (making the store writes the file).
+    static bool mayHoldRecord();
 
     ResultSetIni(const ResultSetIni&) = delete;
     ResultSetIni& operator=(const ResultSetIni&) = delete;

@@ -440,18 +440,24 @@ void TestHomeScreen::immuneWellWithoutStoredTest()
 void TestHomeScreen::immuneWellWithStoredTest_data()
 {
     QTest::addColumn<bool>("moduleFirst");
-    QTest::newRow("report while the home screen shows") << false;
-    QTest::newRow("report kept from before the home screen") << true;
+    // The record is the last run's: this start has not read its file yet.
+    QTest::addColumn<bool>("recordOfTheLastRun");
+    QTest::newRow("report while the home screen shows") << false << false;
+    QTest::newRow("report kept from before the home screen") << true << false;
+    QTest::newRow("record left by the last run") << true << true;
 }
 
 void TestHomeScreen::immuneWellWithStoredTest()
 {
     QFETCH(bool, moduleFirst);
+    QFETCH(bool, recordOfTheLastRun);
     HomeBench bench(1, 0);
     ResultInfo running;
     running.machineid = QStringLiteral("IMM2403000117"); // the simulated module's id
     running.chkdate = 1700000000;
     QVERIFY(ResultSetIni::Instance()->setDeviceID(running));
+    if (recordOfTheLastRun)
+        ResultSetIni::resetInstanceForTest();
     if (moduleFirst)
         QVERIFY(bench.connectImmune(QStringLiteral("0000")));
     bench.build();

@@ -23,12 +23,15 @@ void MainWindow::Geterrcode(QString err)
 }
 
 // A well module may still hold the test that was running when the program
-// ended; the immune button waits for its state answer then.
+// ended; the immune button waits for its state answer then. On a first start
+// no record is kept, and the store (whose making writes its file) is left to
+// the first test.
 void MainWindow::immuneWell()
 {
     immselfchk_code = 0;
     ResultInfo running;
-    ResultSetIni::Instance()->getDeviceID(running);
+    if (ResultSetIni::mayHoldRecord())
+        ResultSetIni::Instance()->getDeviceID(running);
     if (!ImmuneStation::holdsTest(running)) {
         SetImmShow(true);
         return;
