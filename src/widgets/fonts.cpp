@@ -22,6 +22,13 @@ const char* const kFontFiles[] = {
     "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
 };
 
+// The families the font database holds, as install() found them.
+QStringList& installedFamilies()
+{
+    static QStringList families;
+    return families;
+}
+
 struct Substitution
 {
     const char* family;
@@ -48,13 +55,17 @@ void install()
     const QStringList known = QFontDatabase::families();
     const bool haveLatin = known.contains(QStringLiteral("Noto Sans"));
     const bool haveCjk = known.contains(QStringLiteral("Noto Sans CJK SC"));
+    bool added = false;
     for (const char* file : kFontFiles) {
         const bool cjk = QByteArray(file).contains("CJK");
         if ((cjk && haveCjk) || (!cjk && haveLatin) || !QFileInfo::exists(QString::fromUtf8(file)))
             continue;
         if (QFontDatabase::addApplicationFont(QString::fromUtf8(file)) < 0)
             qWarning() << "cannot register font" << file;
+        else
+            added = true;
     }
+    installedFamilies() = added ? QFontDatabase::families() : known;
     for (const Substitution& s : kSubstitutions)
         QFont::insertSubstitution(QString::fromUtf8(s.family), QString::fromUtf8(s.replacement));
 }
@@ -78,12 +89,20 @@ QFont font(const QString& family, int pointSize)
     if (known == lists.constEnd()) {
         // Qt tries the substitutes only after every named family, so a list
         // like "Noto Sans SC,Noto Sans" would land on the second name; each
-        // name's substitute goes right after it instead.
+        // name's substitute goes right after it instead. A name the font
+        // database does not hold is left out where a substitute stands in
+        // for it: Qt would look it up in vain first and then ask fontconfig
+        // to rank every installed font for it, per script, about a
+        // millisecond each time a screen first shows such a font.
         QStringList families;
         for (const QString& part : family.split(QLatin1Char(','))) {
             const QString name = part.trimmed();
-            families << name << QFont::substitutes(name);
+            const QStringList substitutes = QFont::substitutes(name);
+            if (substitutes.isEmpty() || installedFamilies().contains(name, Qt::CaseInsensitive))
+                families << name;
+            families << substitutes;
         }
+        families.removeDuplicates();
         known = lists.insert(family, families);
     }
     QFont f;

@@ -5,6 +5,7 @@
 
 #include "widgets/fonts.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -20,6 +21,8 @@ private slots:
     void namedFamiliesResolve_data();
     void namedFamiliesResolve();
     void languageFamilyFollowsTheLanguage();
+    void namesTheDatabaseLacksAreLeftToTheirSubstitutes_data();
+    void namesTheDatabaseLacksAreLeftToTheirSubstitutes();
 
 private:
     TestRoot m_root;
@@ -73,6 +76,40 @@ void TestFonts::languageFamilyFollowsTheLanguage()
     const int width =
         QFontMetrics(Fonts::languageFont(17)).horizontalAdvance(QStringLiteral("Yes"));
     QVERIFY2(width > 15 && width < 40, qPrintable(QString::number(width)));
+}
+
+void TestFonts::namesTheDatabaseLacksAreLeftToTheirSubstitutes_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QStringList>("families");
+    QTest::newRow("stand-in") << "微软雅黑" << QStringList{"Noto Sans CJK SC"};
+    QTest::newRow("chinese list") << "Noto Sans SC,Noto Sans"
+                                  << QStringList{"Noto Sans CJK SC", "Noto Sans"};
+    QTest::newRow("installed") << "Noto Sans" << QStringList{"Noto Sans"};
+    // Without a substitute the name stays, for Qt's own fallback.
+    QTest::newRow("unknown") << "Nowhere Sans,Noto Sans"
+                             << QStringList{"Nowhere Sans", "Noto Sans"};
+}
+
+// Qt would look a missing name up first and then have fontconfig rank every
+// installed font for it, once per script: the cost of a screen's first
+// opening, for a font that ends on the substitute anyway.
+void TestFonts::namesTheDatabaseLacksAreLeftToTheirSubstitutes()
+{
+    QFETCH(QString, family);
+    QFETCH(QStringList, families);
+    for (const QString& name : {QStringLiteral("微软雅黑"), QStringLiteral("Noto Sans SC"),
+                                QStringLiteral("Nowhere Sans")}) {
+        if (QFontDatabase::hasFamily(name))
+            QSKIP("this host has a font the screens name only as a stand-in");
+    }
+    // Qt hands substitutes out in lower case, and matches names in any case.
+    const auto lower = [](QStringList names) {
+        for (QString& name : names)
+            name = name.toLower();
+        return names;
+    };
+    QCOMPARE(lower(Fonts::font(family, 15).families()), lower(families));
 }
 
 QTEST_MAIN(TestFonts)
