@@ -7,6 +7,7 @@
 #include "service/servicerunthread.h"
 #include "widgets/fonts.h"
 #include "widgets/mymessagebox.h"
+#include "widgets/vxlpushbutton.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +39,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, 
 
 AgingScreen::AgingScreen(QWidget* parent)
     : QDialog(parent), m_clock(new QTimer(this)),
-      m_background(QStringLiteral(":/images_43/mainwindow_background.png"))
+      // From the pixmap cache, where the picture was decoded while the program started.
+      m_background(VXLPushButton::picture(QStringLiteral(":/images_43/mainwindow_background.png")))
 {
     setWindowTitle(QStringLiteral("Dialog"));
     setFixedSize(480, 272);
