@@ -55,8 +55,6 @@ NumberInputPanel::NumberInputPanel()
     setWindowTitle(tr("Form"));
     resize(480, 272);
     setFocusPolicy(Qt::NoFocus);
-    setStyleSheet(QStringLiteral(
-        "QWidget#NumberInputPanel{background-image: url(:/images_43/letter_background.png);}"));
     connect(m_mapper, &QSignalMapper::mappedInt, this, &NumberInputPanel::buttonClicked);
 
     lineEdit_window->setObjectName(QStringLiteral("lineEdit_window"));
@@ -159,6 +157,9 @@ void NumberInputPanel::affirmString()
     close();
 }
 
+// The background is painted here rather than by a style sheet: a sheet on
+// the panel decoded the picture again at every first opening (the sheet's
+// pictures are not the cache's) and put every key under the style-sheet style.
 void NumberInputPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
