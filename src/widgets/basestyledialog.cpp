@@ -1,8 +1,22 @@
 #include "basestyledialog.h"
 
-#include <QKeyEvent>
+#include "vxlpushbutton.h"
 
-BaseStyleDialog::BaseStyleDialog(QWidget* parent) : QDialog(parent)
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace {
+
+const char kBackground[] = ":/images_43/background.png";
+
+} // namespace
+
+BaseStyleDialog::BaseStyleDialog(QWidget* parent) : BaseStyleDialog(parent, Background::StyleSheet)
+{
+}
+
+BaseStyleDialog::BaseStyleDialog(QWidget* parent, Background background)
+    : QDialog(parent), m_background(background)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("BaseStyleDialog"));
@@ -12,9 +26,11 @@ BaseStyleDialog::BaseStyleDialog(QWidget* parent) : QDialog(parent)
     // is drawn inside its parent's window: without a background of its own
     // the screen beneath would show through. The palette fill covers a
     // screen whose own style sheet replaces this one.
-    setStyleSheet(
-        QStringLiteral("\nBaseStyleDialog{background-image: url(:/images_43/background.png);}"));
-    setAttribute(Qt::WA_StyledBackground);
+    if (background == Background::StyleSheet) {
+        setStyleSheet(QStringLiteral("\nBaseStyleDialog{background-image: url(%1);}")
+                          .arg(QLatin1String(kBackground)));
+        setAttribute(Qt::WA_StyledBackground);
+    }
     setAutoFillBackground(true);
     setWindowTitle(tr("Dialog"));
     QMetaObject::connectSlotsByName(this);
@@ -23,6 +39,18 @@ BaseStyleDialog::BaseStyleDialog(QWidget* parent) : QDialog(parent)
 }
 
 BaseStyleDialog::~BaseStyleDialog() = default;
+
+void BaseStyleDialog::paintEvent(QPaintEvent* event)
+{
+    if (m_background == Background::StyleSheet) {
+        QDialog::paintEvent(event);
+        return;
+    }
+    // Where the style sheet would put it, from the cache the pictures were
+    // decoded into while the program started.
+    QPainter painter(this);
+    painter.drawTiledPixmap(rect(), VXLPushButton::picture(QLatin1String(kBackground)));
+}
 
 void BaseStyleDialog::keyPressEvent(QKeyEvent* event)
 {

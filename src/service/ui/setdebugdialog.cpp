@@ -41,8 +41,9 @@ QFont valueFont(int size = SetDebugDialog::FONT_SIZE_MIDDLE)
 } // namespace
 
 SetDebugDialog::SetDebugDialog(QWidget* parent)
-    : BaseStyleDialog(parent), m_bench(new DebugBench(this)), m_timer(new QTimer(this)),
-      m_strBack(tr("返 回")), m_strPageUp(tr("上 一 页")), m_strPageNext(tr("下 一 页"))
+    : BaseStyleDialog(parent, Background::Painted), m_bench(new DebugBench(this)),
+      m_timer(new QTimer(this)), m_strBack(tr("返 回")), m_strPageUp(tr("上 一 页")),
+      m_strPageNext(tr("下 一 页"))
 {
     setWindowTitle(tr("Dialog"));
     InitDialog();
