@@ -98,9 +98,9 @@ void installStagedAndRestoredFiles()
 }
 
 // False when user login is on and the operator did not log in.
-bool loggedIn()
+bool loggedIn(bool usersOn)
 {
-    if (!SqliteInterface::GetIsOpenInfo())
+    if (!usersOn)
         return true;
     UserVerificationDialog login;
     return login.exec() == QDialog::Accepted;
@@ -275,7 +275,8 @@ int main(int argc, char** argv)
     installStagedAndRestoredFiles();
     if (TsReadRawThread::Instance()->startupLongPressed())
         return calibrateTouch();
-    if (!loggedIn())
+    const bool usersOn = SqliteInterface::GetIsOpenInfo();
+    if (!loggedIn(usersOn))
         return 0;
     TsReadRawThread::Instance()->Stop();
     registerHttpAging();
@@ -285,7 +286,7 @@ int main(int argc, char** argv)
     removeTemporaryRunData();
 
     qDebug() << "home screen, start type" << StartMode::type();
-    MainWindow home;
+    MainWindow home(nullptr, usersOn);
     FirstPaintLog firstPaint(std::move(waits));
     home.installEventFilter(&firstPaint);
     showHomeScreen(home, splash.release());

@@ -377,7 +377,9 @@ std::vector<Screen> screens(QTranslator* translator, Instrument& in)
     return {
         // Start-up and the home screen.
         {"ProgressBarSplashScreen", [] { return new ProgressBarSplashScreen; }},
-        {"MainWindow", [] { return new MainWindow; }},
+        // As the program builds it, with the login switch that start-up read.
+        {"MainWindow",
+         [usersOn = SqliteInterface::GetIsOpenInfo()] { return new MainWindow(nullptr, usersOn); }},
         {"BaseStyleDialog", [] { return new BaseStyleDialog; }},
         plain<DialogRebootTip>("DialogRebootTip"),
         plain<ShutDownDialog>("ShutDownDialog"),

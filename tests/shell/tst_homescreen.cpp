@@ -139,6 +139,7 @@ private slots:
     void agingLongPress();
     void fixedButtonsOpenOneScreen();
     void switchUser();
+    void firstLayoutTakesTheStartsLoginSwitch();
     void spongeReminderAtStart();
     void firstStartKeepsItsMarksOncePainted();
     void dateScreenWhenClockNeverSet();
@@ -656,6 +657,21 @@ void TestHomeScreen::switchUser()
     QVERIFY(ModalDriver::pressButton(screen, QStringLiteral("登录")));
     QCOMPARE(home.label_user->text(), QStringLiteral("账户：vet2"));
     QVERIFY(!screen->isVisible());
+}
+
+// Start-up reads the login switch for its login and hands the answer to the
+// home screen's first layout; a later layout (a language change) reads the
+// database again.
+void TestHomeScreen::firstLayoutTakesTheStartsLoginSwitch()
+{
+    HomeBench bench(1, 0);
+    bench.home = std::make_unique<MainWindow>(nullptr, true);
+    MainWindow& home = *bench.home;
+    QVERIFY(home.pushButton_SwitchUser->isVisibleTo(&home));
+    QVERIFY(home.label_user->isVisibleTo(&home));
+    home.MWinit();
+    QVERIFY(!home.pushButton_SwitchUser->isVisibleTo(&home));
+    QVERIFY(!home.label_user->isVisibleTo(&home));
 }
 
 void TestHomeScreen::spongeReminderAtStart()

@@ -56,9 +56,10 @@ QString picturePath(const char* name)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent, std::optional<bool> usersOn)
     : QMainWindow(parent), immuneStation(new ImmuneStation(this)),
-      updatePrompts(new UpdatePrompts(this)), immuneRoad(std::make_unique<ImmuneRoad>(this, flow))
+      updatePrompts(new UpdatePrompts(this)), immuneRoad(std::make_unique<ImmuneRoad>(this, flow)),
+      startUsersOn(usersOn)
 {
     connectTestFlow();
     // The module's state answer is a hardware wait. The layout below may
@@ -283,7 +284,10 @@ void MainWindow::layoutForStartMode()
     for (VXLPushButton* b :
          {pushButton_Set, pushButton_Exit, pushButton_Report, pushButton_Quality, pushButton_Help})
         b->show();
-    const bool users = SqliteInterface::GetIsOpenInfo();
+    // Each look at the database opens it and reads its schema: the first
+    // layout takes the answer start-up read a moment before.
+    const std::optional<bool> known = std::exchange(startUsersOn, std::nullopt);
+    const bool users = known ? *known : SqliteInterface::GetIsOpenInfo();
     pushButton_SwitchUser->setVisible(users);
     label_user->setVisible(users);
     const QList<QWidget*> service{pushButton_Aging, pushButton_Net, pushButton_Debug,

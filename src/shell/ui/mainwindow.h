@@ -13,6 +13,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 class CheckDialog;
 class HomeDevices;
@@ -55,7 +56,9 @@ class MainWindow : public QMainWindow, public Ui::Main
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // `usersOn`: whether user management is on, as start-up read it for the
+    // login; the first layout reads the database when it is not given.
+    explicit MainWindow(QWidget* parent = nullptr, std::optional<bool> usersOn = {});
     ~MainWindow() override;
 
     // Takes `code` as the interface language when it is 1 to 13.
@@ -246,6 +249,8 @@ private:
     // The biochemistry road's chain, built anew by every road.
     LinkedList* bioChain = nullptr;
     bool firstPaint = true;
+    // Start-up's answer for the first layout (layoutForStartMode).
+    std::optional<bool> startUsersOn;
     // What the settings file is to keep (keepMarks): the version mark, and
     // the sponge month when it moved.
     bool marksDue = false;
