@@ -223,23 +223,28 @@ QVector<quint16> SPIdataThread::readAddressedRun(unsigned char addressRegister,
     QVector<unsigned char> reply;
     QMutexLocker pairLock(&pairMutex);
     for (int at = 0; at < steps.size();) {
-        QVector<QByteArray> replies;
+        SpiDevice::Received received;
         {
             QMutexLocker lock(&spimutex);
-            replies = descriptor->transferSteps(at == 0 ? steps : steps.mid(at));
+            received = descriptor->transferStepsEndToEnd(at == 0 ? steps : steps.mid(at));
         }
-        for (const QByteArray& rx : replies) {
+        const char* rx = received.rx.constData();
+        for (int step = 0; step < received.ran; ++step) {
+            const bool failed = received.failed && step == received.ran - 1;
+            const qsizetype size = failed ? 0 : steps.at(at).tx.size();
+            const char* const word = rx;
+            rx += size;
             const bool isRead = (at++ % 2) == 1;
-            result = rx.isEmpty() ? -1 : rx.size();
+            result = failed ? -1 : static_cast<int>(size);
             if (!isRead) {
-                if (rx.isEmpty())
+                if (failed)
                     qDebug() << "SPI write error";
                 continue;
             }
             reply.resize(2);
-            const bool whole = rx.size() == 4;
-            reply[0] = whole ? static_cast<unsigned char>(rx.at(2)) : 0;
-            reply[1] = whole ? static_cast<unsigned char>(rx.at(3)) : 0;
+            const bool whole = size == 4;
+            reply[0] = whole ? static_cast<unsigned char>(word[2]) : 0;
+            reply[1] = whole ? static_cast<unsigned char>(word[3]) : 0;
             if (!whole)
                 qDebug() << "can't send spi message";
             // The sequence stopped here: the remaining tries of readMySPI().

@@ -111,22 +111,26 @@ bool wellFormed(const QByteArray& request)
     return true;
 }
 
-// The replies of the steps that ran; false when the reply does not fit them.
-bool decodeReplies(const QByteArray& reply, const QVector<SpiDevice::Step>& steps,
-                   QVector<QByteArray>* replies)
+// The bytes of the steps that ran, end to end; false when the reply does not
+// fit them (a step after a failed one included: the simulator stops there).
+bool decodeReceived(const QByteArray& reply, const QVector<SpiDevice::Step>& steps,
+                    SpiDevice::Received* received)
 {
     qsizetype at = 0;
-    replies->reserve(steps.size());
+    received->rx.reserve(reply.size());
     for (const SpiDevice::Step& step : steps) {
-        if (at == reply.size())
+        if (at == reply.size() || received->failed)
             break;
         const bool ok = reply.at(at++) != 0;
         if (ok && reply.size() - at < step.tx.size())
             return false;
-        replies->append(ok ? reply.mid(at, step.tx.size()) : QByteArray());
+        ++received->ran;
+        received->failed = !ok;
+        if (ok)
+            received->rx.append(reply.constData() + at, step.tx.size());
         at += ok ? step.tx.size() : 0;
     }
-    return at == reply.size() && !replies->isEmpty();
+    return at == reply.size() && received->ran > 0;
 }
 
 class LinuxSpiDevice : public SpiDevice
@@ -178,15 +182,29 @@ public:
 
     // The whole sequence in one round trip; the simulator stops where the
     // device would have been asked to stop.
-    QVector<QByteArray> transferSteps(const QVector<Step>& steps) override
+    Received transferStepsEndToEnd(const QVector<Step>& steps) override
     {
         QByteArray reply;
-        QVector<QByteArray> replies;
+        Received received;
         if (steps.isEmpty())
-            return replies;
+            return received;
         if (!m_channel.request(encodeSteps(steps), &reply, replyTimeoutMs(steps)) ||
-            !decodeReplies(reply, steps, &replies))
-            return {QByteArray()};
+            !decodeReceived(reply, steps, &received))
+            return {QByteArray(), 1, true};
+        return received;
+    }
+    QVector<QByteArray> transferSteps(const QVector<Step>& steps) override
+    {
+        const Received received = transferStepsEndToEnd(steps);
+        QVector<QByteArray> replies;
+        replies.reserve(received.ran);
+        qsizetype at = 0;
+        for (int i = 0; i < received.ran; ++i) {
+            const bool failed = received.failed && i == received.ran - 1;
+            const qsizetype size = failed ? 0 : steps.at(i).tx.size();
+            replies.append(failed ? QByteArray() : received.rx.mid(at, size));
+            at += size;
+        }
         return replies;
     }
     bool batchesSteps() const override { return true; }
@@ -196,6 +214,17 @@ private:
 };
 
 } // namespace
+
+SpiDevice::Received SpiDevice::transferStepsEndToEnd(const QVector<Step>& steps)
+{
+    Received received;
+    for (const QByteArray& rx : transferSteps(steps)) {
+        ++received.ran;
+        received.failed = rx.isEmpty();
+        received.rx += rx;
+    }
+    return received;
+}
 
 QVector<QByteArray> SpiDevice::transferSteps(const QVector<Step>& steps)
 {

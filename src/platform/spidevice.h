@@ -32,6 +32,18 @@ public:
     // word where a step asks for it. Returns the received bytes of the steps
     // that ran, an empty array for a transfer that failed.
     virtual QVector<QByteArray> transferSteps(const QVector<Step>& steps);
+    // What transferSteps() receives, laid end to end: `rx` holds the bytes
+    // of the steps that ran and succeeded, in order, each as long as its tx;
+    // `ran` counts the steps that ran (at least one), and the last of them
+    // failed when `failed` is set. For a caller that runs hundreds of steps
+    // and keeps two bytes of each: no array per step.
+    struct Received
+    {
+        QByteArray rx;
+        int ran = 0;
+        bool failed = false;
+    };
+    virtual Received transferStepsEndToEnd(const QVector<Step>& steps);
     // True when transferSteps() costs less than the same transfers one by
     // one (the simulator's socket takes a whole sequence in one round trip).
     virtual bool batchesSteps() const { return false; }
@@ -44,8 +56,7 @@ public:
     // rx in place (false: the transfer failed): no arrays per step, for the
     // simulator answers a self-check's hundreds of thousands of them.
     using InPlaceTransfer = std::function<bool(const char* tx, qsizetype size, char* rx)>;
-    static QByteArray serveStepsInPlace(const QByteArray& request,
-                                        const InPlaceTransfer& transfer);
+    static QByteArray serveStepsInPlace(const QByteArray& request, const InPlaceTransfer& transfer);
 
     // Opens the device named by its device path ("/dev/spidev3.0") with
     // mode, word size and clock; null when it cannot be opened.

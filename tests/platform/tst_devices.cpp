@@ -33,6 +33,8 @@ private slots:
     void spiWithoutSimulatorCannotOpen();
     void spiStepsMatchSingleTransfers_data();
     void spiStepsMatchSingleTransfers();
+    void spiStepsEndToEnd_data() { spiStepsMatchSingleTransfers_data(); }
+    void spiStepsEndToEnd();
     void spiStepPausesTravelWithTheSequence();
     void spiServedReplyBytes_data();
     void spiServedReplyBytes();
@@ -156,6 +158,42 @@ void TestDevices::spiStepsMatchSingleTransfers()
     QCOMPARE(spi->transferSteps(steps), expected);
     QCOMPARE(served.device.sent, direct.sent);
     QCOMPARE(served.requests, 1);
+}
+
+// The replies laid end to end, as a caller of hundreds of steps takes them:
+// the same bytes, steps and failure from the simulator's socket and from a
+// device that runs them one by one.
+void TestDevices::spiStepsEndToEnd()
+{
+    QFETCH(QList<QByteArray>, script);
+    QFETCH(int, ran);
+    TestRoot root;
+    QVector<SpiDevice::Step> steps;
+    for (int i = 0; i < 4; ++i) {
+        QByteArray tx = QByteArray::fromHex("02100000");
+        tx[3] = static_cast<char>(i);
+        steps.append({tx, i % 2 == 1});
+    }
+
+    ScriptedSpi reference{script, {}};
+    QByteArray rx;
+    for (const QByteArray& reply : OneByOneSpi(&reference).transferSteps(steps))
+        rx += reply;
+    const bool failed = script.mid(0, ran).contains(QByteArray());
+
+    ScriptedSpi direct{script, {}};
+    OneByOneSpi oneByOne(&direct);
+    ServedSpi served(script);
+    QVERIFY(served.server.listen());
+    auto spi = SpiDevice::open("/dev/spidev3.0");
+    QVERIFY(spi);
+    for (SpiDevice* device : {static_cast<SpiDevice*>(&oneByOne), spi.get()}) {
+        const SpiDevice::Received received = device->transferStepsEndToEnd(steps);
+        QCOMPARE(received.rx, rx);
+        QCOMPARE(received.ran, ran);
+        QCOMPARE(received.failed, failed);
+    }
+    QCOMPARE(served.device.sent, direct.sent);
 }
 
 // A step's pause is taken where the steps run (here the simulator's side),
