@@ -49,9 +49,13 @@ VXLPushButton* create(QWidget* parent, const Key& key, QSignalMapper* mapper, in
     button->setObjectName(key.name);
     button->setPicName(QStringLiteral(":/images_43/") + key.picture);
     button->move(key.x, key.y);
-    button->setText(key.caption);
+    // The font before the caption: a caption is fitted to its key as it is
+    // set, and fitting it in the key's default font first would measure
+    // every caption twice at the keyboard's first opening, loading the sizes
+    // that font steps through as well.
     if (key.font != NoCaption)
         button->setFont(font(key.font, pointSize), false);
+    button->setText(key.caption);
     if (key.delayMs > 0)
         button->setDelay(key.delayMs);
     mapper->setMapping(button, key.id);
