@@ -73,9 +73,6 @@ MainWindow::MainWindow(QWidget* parent, std::optional<bool> usersOn)
     setupUi(this);
     InitDialog();
     InsertMap();
-    // The operator's first pinyin keyboard opens from here: its dictionary is
-    // read meanwhile, on a thread of its own.
-    PhoneticCfg::readAhead();
     startTime = quint32(AnalyzeResult::GetTimestamp(Clock::now()));
     qDebug() << "start time:" << startTime;
     updateTime();
@@ -582,6 +579,9 @@ void MainWindow::paintEvent(QPaintEvent* event)
 void MainWindow::afterFirstPaint()
 {
     keepMarks();
+    // The operator's first pinyin keyboard opens from here: its dictionary is
+    // read meanwhile, on a thread of its own (not beside the screen's build).
+    PhoneticCfg::readAhead();
     HomeDevices::assignPendingPorts();
     Slots_requestCalibrateData();
 }
