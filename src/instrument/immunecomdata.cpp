@@ -17,10 +17,12 @@ constexpr int kReplyTimeoutMs = 2000;
 constexpr int kResends = 5;
 // The module takes a breath between two frames.
 constexpr int kFrameGapMs = 50;
-// Real milliseconds: how long the reader waits for bytes in one round, and
-// after how long without a byte a begun frame is given up.
+// Real milliseconds: how long the reader rests on a hung-up line, after how
+// long without a byte a begun frame is given up, and the longest look at a
+// quiet line (nothing is due: a frame to send or a reply wait wakes it).
 constexpr int kPollMs = 10;
 constexpr int kStaleMs = 200;
+constexpr int kQuietLookMs = 200;
 constexpr int kWaitSliceMs = 20;
 
 // The start of the module's answer to the initialisation command, up to its CRC.
@@ -110,6 +112,7 @@ bool ImmuneComdata::handshake(TermiosPort& port)
 void ImmuneComdata::stopReader()
 {
     m_stop = true;
+    m_wake.wake();
     if (isRunning() && QThread::currentThread() != this)
         wait();
 }
@@ -145,7 +148,10 @@ bool ImmuneComdata::lineLost() const
     return m_port && m_port->hungUp();
 }
 
-quint64 ImmuneComdata::enqueue(const QByteArray& payloadBytes)
+// An awaited frame is marked so in the same step as it is queued: the
+// reader sends it at once, and its answer may be in before the asker
+// could mark it afterwards.
+quint64 ImmuneComdata::enqueue(const QByteArray& payloadBytes, bool awaited)
 {
     Outgoing out;
     out.bytes = framed(payloadBytes);
@@ -156,6 +162,9 @@ quint64 ImmuneComdata::enqueue(const QByteArray& payloadBytes)
     QMutexLocker lock(&m_lock);
     out.ticket = m_nextTicket++;
     m_queue.append(out);
+    if (awaited)
+        m_awaited.insert(out.ticket);
+    m_wake.wake();
     return out.ticket;
 }
 
@@ -202,9 +211,8 @@ ImmuneComdata::Exchange ImmuneComdata::request(const QByteArray& payloadBytes,
 {
     if (!isOpen())
         return Exchange();
-    const quint64 ticket = enqueue(payloadBytes);
+    const quint64 ticket = enqueue(payloadBytes, true);
     QMutexLocker lock(&m_lock);
-    m_awaited.insert(ticket);
     while (!m_results.contains(ticket)) {
         Exchange::Outcome end = Exchange::Answered;
         if (abandon && abandon())
@@ -229,8 +237,14 @@ void ImmuneComdata::run()
     QElapsedTimer quiet;
     quiet.start();
     while (!m_stop) {
+        // Wake-ups from here on end the wait below: one that came before
+        // sendDue() looked at the queue has been seen.
+        m_wake.clear();
         sendDue();
-        m_port->waitReadable(kPollMs);
+        // A begun frame is given up once more than kStaleMs went by without a byte.
+        const int staleLeft =
+            parser.hasPartial() ? int(kStaleMs + 1 - quiet.elapsed()) : kQuietLookMs;
+        m_port->waitReadable(qBound(0, qMin(staleLeft, msToNextDue()), kQuietLookMs), m_wake.fd());
         QByteArray bytes;
         for (QByteArray part = m_port->read(); !part.isEmpty(); part = m_port->read())
             bytes += part;
@@ -239,7 +253,7 @@ void ImmuneComdata::run()
             quiet.restart();
         } else if (m_port->hungUp()) {
             // A pulled adapter reads as ever ready; the role assignment closes the link.
-            QThread::msleep(kPollMs);
+            m_wake.wait(kPollMs);
         } else if (parser.hasPartial() && quiet.elapsed() > kStaleMs) {
             parser.dropPartial();
             quiet.restart();
@@ -249,6 +263,19 @@ void ImmuneComdata::run()
             dispatch(received);
         checkReplyTimer();
     }
+}
+
+// The reader's longest wait for bytes: to the end of the frame gap when a
+// frame waits to be sent, to the reply time-out while one is in flight.
+int ImmuneComdata::msToNextDue()
+{
+    QMutexLocker lock(&m_lock);
+    qint64 due = -1;
+    if (m_inFlight)
+        due = m_replyDue;
+    else if (!m_queue.isEmpty())
+        due = m_sendAfter;
+    return due < 0 ? kQuietLookMs : int(qBound(qint64(0), due - nowMs(), qint64(kQuietLookMs)));
 }
 
 void ImmuneComdata::sendDue()

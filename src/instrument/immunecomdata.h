@@ -2,6 +2,7 @@
 
 #include "common/shared.h"
 #include "instrument/immuneprotocol.h"
+#include "platform/wakeevent.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -117,8 +118,9 @@ private:
     ImmuneComdata();
     bool handshake(TermiosPort& port);
     void stopReader();
-    quint64 enqueue(const QByteArray& payload);
+    quint64 enqueue(const QByteArray& payload, bool awaited = false);
     void markPending(PendingMark mark, quint8 command);
+    int msToNextDue();
     void sendDue();
     void checkReplyTimer();
     void settle(Exchange::Outcome outcome, const ImmuneProtocol::Frame& reply = {});
@@ -133,6 +135,8 @@ private:
     std::unique_ptr<TermiosPort> m_port;
     QString m_portName;
     std::atomic<bool> m_stop{false};
+    // Ends the reader's wait for the line: a frame queued, the reader stopped.
+    WakeEvent m_wake;
 
     // The queue, the frame in flight and the answers waited for.
     QMutex m_lock;

@@ -4,6 +4,7 @@
 
 #include "immunefixture.h"
 #include "threadspy.h"
+#include "threaduse.h"
 #include "waituntil.h"
 
 #include <QElapsedTimer>
@@ -35,6 +36,7 @@ private slots:
     void firmwareAcknowledgements_data();
     void firmwareAcknowledgements();
     void closingSettlesAWaitingRequest();
+    void readerRestsOnAQuietLineAndStopsAtOnce();
 };
 
 void TestLink::handshake_data()
@@ -388,6 +390,48 @@ void TestLink::closingSettlesAWaitingRequest()
     QVERIFY(!link->isOpen());
     QVERIFY(!link->isRunning());
     QCOMPARE(link->request(payload(kTestAddress, State)).outcome, ImmuneComdata::Exchange::Closed);
+}
+
+// With nothing to send and nothing awaited the reader waits for the line
+// itself, not in short looks; a request queued and the link's closing each
+// end that wait at once.
+void TestLink::readerRestsOnAQuietLineAndStopsAtOnce()
+{
+    ImmuneBench bench;
+    const auto stopFirst = qScopeGuard([] { ImmuneComdata::resetInstanceForTest(); });
+    QVERIFY(bench.connect());
+    ImmuneComdata* link = ImmuneComdata::Instance();
+    QTRY_COMPARE(link->errCode.get(), QStringLiteral("0000"));
+    // Its answer comes after the identity chain's last one.
+    QCOMPARE(link->request(payload(kTestAddress, State)).outcome,
+             ImmuneComdata::Exchange::Answered);
+    const ThreadUse before = threadUse(QStringLiteral("ImmuneComdata"));
+    QVERIFY(before.sleeps >= 0);
+    QElapsedTimer quiet;
+    quiet.start();
+    QThread::msleep(400);
+    const qint64 wakeUps = threadUse(QStringLiteral("ImmuneComdata")).sleeps - before.sleeps;
+    const qint64 window = quiet.elapsed();
+    QVERIFY2(wakeUps <= window / 200 + 2,
+             qPrintable(QStringLiteral("%1 wake-ups in %2 ms").arg(wakeUps).arg(window)));
+
+    // Questions asked in the middle of a wait go on the wire at once, not at
+    // its end (which would be half a wait later on average).
+    qint64 askedMs = 0;
+    for (int question = 0; question < 4; ++question) {
+        QThread::msleep(60);
+        QElapsedTimer asked;
+        asked.start();
+        QCOMPARE(link->request(payload(kTestAddress, State)).outcome,
+                 ImmuneComdata::Exchange::Answered);
+        askedMs += asked.elapsed();
+    }
+    QVERIFY2(askedMs < 200, qPrintable(QStringLiteral("%1 ms for four answers").arg(askedMs)));
+    QThread::msleep(60);
+    QElapsedTimer closing;
+    closing.start();
+    QVERIFY(link->CloseComm());
+    QVERIFY2(closing.elapsed() < 100, qPrintable(QString::number(closing.elapsed())));
 }
 
 QTEST_MAIN(TestLink)

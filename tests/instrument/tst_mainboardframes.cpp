@@ -5,6 +5,7 @@
 #include "config/startmode.h"
 #include "platform/clock.h"
 
+#include "threaduse.h"
 #include "waituntil.h"
 
 #include <QDeadlineTimer>
@@ -58,38 +59,6 @@ QList<QByteArray> framesBeforeTheMarker(const SimMainBoard& board)
     QList<QByteArray> frames = board.receivedFrames();
     const qsizetype at = frames.indexOf(marker);
     return at < 0 ? QList<QByteArray>{marker} : frames.mid(0, at);
-}
-
-// What a thread of this process, found by its name, has had so far: its
-// CPU time, and how often it went to sleep (its voluntary context switches:
-// each wait for the line that ends is one wake-up). Both -1 without the thread.
-struct ThreadUse
-{
-    double cpuMs = -1;
-    qint64 sleeps = -1;
-};
-
-ThreadUse threadUse(const QString& name)
-{
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(task + "/comm"));
-        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name.toUtf8())
-            continue;
-        ThreadUse use;
-        QFile stat(tasks.filePath(task + "/schedstat"));
-        if (stat.open(QIODevice::ReadOnly))
-            use.cpuMs = stat.readAll().split(' ').value(0).toDouble() / 1e6;
-        QFile status(tasks.filePath(task + "/status"));
-        if (status.open(QIODevice::ReadOnly)) {
-            for (const QByteArray& line : status.readAll().split('\n')) {
-                if (line.startsWith("voluntary_ctxt_switches:"))
-                    use.sleeps = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
-            }
-        }
-        return use;
-    }
-    return {};
 }
 
 } // namespace
