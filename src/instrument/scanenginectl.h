@@ -42,6 +42,9 @@ signals:
 
 protected:
     void clearReceived() override;
+    // Each turn without a code is a misread that the waiting screen answers
+    // with a new trigger.
+    bool quietTurnsCount() const override { return true; }
 
 private:
     ScanEngineCtl() = default;

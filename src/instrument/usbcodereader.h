@@ -4,6 +4,8 @@
 #include <QString>
 #include <QThread>
 
+#include "platform/wakeevent.h"
+
 #include <atomic>
 #include <memory>
 
@@ -40,8 +42,14 @@ protected:
     virtual void clearReceived() = 0;
     void writePort(const QByteArray& data);
     void requestStop() { m_stop = true; }
+    // Whether a turn that brought no bytes is judged too (the scan engine
+    // reports it as a misread): then the reader keeps the turn's scaled
+    // pace on a quiet line, else it waits for the line's first byte.
+    virtual bool quietTurnsCount() const { return false; }
 
 private:
     std::unique_ptr<TermiosPort> m_port;
     std::atomic<bool> m_stop{false};
+    // Ends the reader's wait for the line when it is stopped.
+    WakeEvent m_wake;
 };

@@ -6,6 +6,7 @@
 #include "sim/simcodes.h"
 #include "sim/simscanner.h"
 #include "threadspy.h"
+#include "threaduse.h"
 
 #include <QScopeGuard>
 #include <QtTest>
@@ -50,6 +51,7 @@ private slots:
     void unfinishedCodeDoesNotSwallowTheNextId();
     void scannedEncryptedCodeArrivesDecrypted();
     void openingTwiceKeepsTheReader();
+    void readerRestsOnAQuietLineAndStopsAtOnce();
 };
 
 void TestScanner::fixtureCodesDecode()
@@ -203,6 +205,37 @@ void TestScanner::openingTwiceKeepsTheReader()
     QVERIFY(link->CloseComm());
     QVERIFY(!link->isOpen());
     QVERIFY(!link->isRunning());
+}
+
+// A quiet turn of the handheld scanner changes nothing, so the reader waits
+// for the line rather than sleeping its scaled turn (2 ms here, microseconds
+// at the fastest scale), still takes a code in one turn, and ends at once.
+void TestScanner::readerRestsOnAQuietLineAndStopsAtOnce()
+{
+    PeripheralBench bench;
+    SimScanner scanner(&bench.usb, SimScanner::Model::Handheld);
+    QVERIFY(scanner.plug());
+    BarCodeCtl* link = BarCodeCtl::Instance();
+    QVERIFY(link->CommCanOpend());
+    Spies spies(link);
+    const auto stopFirst = qScopeGuard([] { BarCodeCtl::Instance()->CloseComm(); });
+    QTRY_VERIFY(threadUse(QStringLiteral("BarCodeCtl")).sleeps >= 0);
+    const ThreadUse before = threadUse(QStringLiteral("BarCodeCtl"));
+    QElapsedTimer quiet;
+    quiet.start();
+    QThread::msleep(400);
+    const qint64 wakeUps = threadUse(QStringLiteral("BarCodeCtl")).sleeps - before.sleeps;
+    const qint64 window = quiet.elapsed();
+    QVERIFY2(wakeUps <= window / 200 + 2,
+             qPrintable(QStringLiteral("%1 wake-ups in %2 ms").arg(wakeUps).arg(window)));
+
+    scanner.send(SimCodes::cardCode(TestCodes::card()));
+    QTRY_COMPARE(spies.seen(), QStringList{"card"});
+    QThread::msleep(50);
+    QElapsedTimer closing;
+    closing.start();
+    QVERIFY(link->CloseComm());
+    QVERIFY2(closing.elapsed() < 100, qPrintable(QString::number(closing.elapsed())));
 }
 
 QTEST_MAIN(TestScanner)
