@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <poll.h>
+#include <pthread.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -34,6 +35,8 @@ constexpr int kTempReportMs = 1000;
 constexpr int kDrawerReportMs = 1000;
 constexpr int kDrawerMoveMs = 1500;
 constexpr int kReaderPollMs = 50;
+// Real milliseconds: the longest the board sleeps with nothing due.
+constexpr int kQuietLookMs = 50;
 
 // The firmware loader: start and handshake frames, and its block replies.
 constexpr quint8 kLoaderStart = 0xF0;
@@ -128,6 +131,7 @@ bool SimMainBoard::start()
 void SimMainBoard::stop()
 {
     m_stop = true;
+    m_wake.wake();
     if (m_thread.joinable())
         m_thread.join();
     if (!m_linkPath.isEmpty() && QFileInfo(m_linkPath).isSymLink())
@@ -191,11 +195,21 @@ qint64 SimMainBoard::boardMs() const
     return static_cast<qint64>(m_elapsed.nsecsElapsed() / 1e6 / Clock::timeScale());
 }
 
+// The board sleeps until its next answer or report is due or the program
+// writes, as a board's firmware does, rather than looking every millisecond:
+// at the tests' time scale its reports come every few milliseconds anyway,
+// and with them off it would wake a thousand times a second for nothing. A
+// setting changed from another thread is seen within a quiet look.
 void SimMainBoard::loop()
 {
+    pthread_setname_np(pthread_self(), "SimMainBoard");
+    m_wake.clear();
     while (!m_stop) {
-        pollfd pfd{m_master, POLLIN, 0};
-        if (::poll(&pfd, 1, 1) > 0 && (pfd.revents & POLLIN)) {
+        pollfd pfd[2] = {{m_master, POLLIN, 0}, {m_wake.fd(), POLLIN, 0}};
+        const int ready = ::poll(pfd, m_wake.fd() >= 0 ? 2 : 1, msToNextDue(boardMs()));
+        // The heater and rotor move on up to now before a query is answered.
+        advance(boardMs());
+        if (ready > 0 && (pfd[0].revents & POLLIN)) {
             char buffer[1024];
             const ssize_t n = ::read(m_master, buffer, sizeof buffer);
             if (n > 0)
@@ -206,6 +220,29 @@ void SimMainBoard::loop()
         flushAnswers(now);
         sendReports(now);
     }
+}
+
+// Real milliseconds to the next answer, drawer arrival, restart end or
+// report, at most a quiet look.
+int SimMainBoard::msToNextDue(qint64 now) const
+{
+    qint64 due = std::numeric_limits<qint64>::max();
+    {
+        QMutexLocker lock(&m_mutex);
+        // They leave in their order, as flushAnswers() takes them.
+        if (!m_answers.isEmpty())
+            due = m_answers.first().due;
+    }
+    if (m_drawerDone >= 0)
+        due = std::min(due, m_drawerDone);
+    if (restarting())
+        due = std::min(due, m_restartUntil.load());
+    else if (m_reportsEnabled && !m_loader)
+        due = std::min({due, m_nextSpeedReport, m_nextTempReport, m_nextDrawerReport});
+    if (due == std::numeric_limits<qint64>::max())
+        return kQuietLookMs;
+    const double realMs = std::ceil(static_cast<double>(due - now) * Clock::timeScale());
+    return static_cast<int>(std::clamp(realMs, 0.0, static_cast<double>(kQuietLookMs)));
 }
 
 // Frames are cut like the board's firmware does: hunt for 0xFC, take five

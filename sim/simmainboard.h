@@ -7,6 +7,8 @@
 #include <QMutex>
 #include <QString>
 
+#include "platform/wakeevent.h"
+
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -126,6 +128,7 @@ private:
     };
 
     void loop();
+    int msToNextDue(qint64 now) const;
     qint64 boardMs() const;
     void receive(const QByteArray& bytes);
     bool takeUnit(QByteArray* unit);
@@ -152,6 +155,8 @@ private:
     int m_slave = -1;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
+    // Ends the loop's sleep when the board stops.
+    WakeEvent m_wake;
     QElapsedTimer m_elapsed;
     qint64 m_lastAdvance = 0;
     qint64 m_nextSpeedReport = 0;

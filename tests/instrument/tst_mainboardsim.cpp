@@ -8,6 +8,7 @@
 #include "platform/termiosport.h"
 #include "sim/simulator.h"
 #include "threadspy.h"
+#include "threaduse.h"
 #include "waituntil.h"
 
 #include <QElapsedTimer>
@@ -83,6 +84,33 @@ private slots:
         resetMainBoardLink();
         m_bench->board.stop();
         QVERIFY(timer.elapsed() < 1000);
+    }
+
+    // With its reports off and nothing asked, nothing is due: the board
+    // sleeps until the line brings a frame, and answers it as before.
+    void boardRestsWhileNothingIsDue()
+    {
+        resetMainBoardLink();
+        SimMainBoard& board = m_bench->board;
+        board.setReportsEnabled(false);
+        QTRY_VERIFY(threadUse(QStringLiteral("SimMainBoard")).sleeps >= 0);
+        QThread::msleep(60);
+        const ThreadUse before = threadUse(QStringLiteral("SimMainBoard"));
+        QElapsedTimer quiet;
+        quiet.start();
+        QThread::msleep(400);
+        const qint64 wakeUps = threadUse(QStringLiteral("SimMainBoard")).sleeps - before.sleeps;
+        const qint64 window = quiet.elapsed();
+        QVERIFY2(wakeUps <= window / 50 + 2,
+                 qPrintable(QStringLiteral("%1 wake-ups in %2 ms").arg(wakeUps).arg(window)));
+        board.setFirmwareVersion(2, 5);
+        TempCtl::Instance()->Get606VersionCMD();
+        QTRY_COMPARE(TempCtl::Instance()->Get606Version(), QStringLiteral("0205"));
+        resetMainBoardLink();
+        QElapsedTimer stopping;
+        stopping.start();
+        board.stop();
+        QVERIFY2(stopping.elapsed() < 40, qPrintable(QString::number(stopping.elapsed())));
     }
 
     void heatingCurveFollowsTheSetPoint()
