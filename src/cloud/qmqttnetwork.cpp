@@ -33,10 +33,15 @@ void Network::connectTo(const QString& host, quint32 port, const QString& srcIpA
     if (!srcIpAddress.isEmpty())
         m_socket->bind(srcIpAddress, srcInterfaceName, false);
     m_connecting = true;
+    m_cameUp = false;
     m_socket->connectToHost(host, static_cast<quint16>(port & 0xFFFF), QIODevice::ReadWrite);
     const bool up = m_socket->waitForConnected(Clock::replyWait(kConnectTimeoutMs));
     m_connecting = false;
-    if (!up) {
+    // A connection that came up inside the wait and was lost before it
+    // ended (a write of the on-connect messages found the peer gone) has
+    // been told as connected and as disconnected: it is no failed try, and
+    // a retry of ours would run beside whoever reconnects on the loss.
+    if (!up && !m_cameUp) {
         // One line for each try, whether the broker refused it or never
         // answered (a time-out comes without a socket error).
         qInfo().noquote() << QStringLiteral("MQTT broker %1:%2 not reached: %3")
@@ -82,6 +87,7 @@ QAbstractSocket::SocketState Network::state() const
 void Network::sockConnected()
 {
     m_connected = true;
+    m_cameUp = true;
     emit connected();
 }
 
@@ -109,7 +115,7 @@ void Network::sockReadReady()
 // A failed connect says so itself, once.
 void Network::errorMsg(QAbstractSocket::SocketError err)
 {
-    if (m_connecting)
+    if (m_connecting && !m_cameUp)
         return;
     qDebug().noquote() << QString("socket error:%1: %2").arg(int(err)).arg(m_socket->errorString());
 }

@@ -64,6 +64,7 @@ private:
     int m_autoReconnectInterval = 5000;
     bool m_connected = false;
     bool m_connecting = false; // inside connectTo()
+    bool m_cameUp = false;     // the socket connected during connectTo()'s wait
 };
 
 } // namespace QMQTT

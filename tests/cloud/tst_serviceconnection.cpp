@@ -36,6 +36,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <limits>
 #include <memory>
@@ -337,6 +342,59 @@ private slots:
         QMetaObject::invokeMethod(mqtt, "Slots_MQTT_Connect", Qt::QueuedConnection);
         WAIT_VERIFY(states.get().size() > 1 && states.get().last() == 5);
         QCOMPARE(states.get(), (QList<int>{4, 4, 4, 5}));
+    }
+
+    // A broker that drops the connection while the first messages go out
+    // (still inside the connect's wait) had it up: that is a lost
+    // connection, told once to whoever reconnects, not a failed try that
+    // also retries by itself beside them.
+    void aConnectionLostAsItComesUpIsNoFailedTry()
+    {
+        // A listener of the test's own, which resets the connection the
+        // moment the device says it is up, before its first message.
+        const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        QVERIFY(::bind(listener, reinterpret_cast<sockaddr*>(&address), length) == 0);
+        QVERIFY(::listen(listener, 1) == 0);
+        QVERIFY(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) == 0);
+        const quint16 port = ntohs(address.sin_port);
+
+        QMqttInstance* mqtt = QMqttInstance::Instance();
+        std::atomic<int> failures{0};
+        QObject context;
+        connect(
+            mqtt->m_client, &QMQTT::Client::Signals_MQTT_connectFailed, &context,
+            [&failures] { ++failures; }, Qt::DirectConnection);
+        // Runs on the connection's thread, before the on-connect messages.
+        connect(
+            mqtt, &QMqttInstance::Signals_MQTT_Connected, &context,
+            [mqtt, listener] {
+                const int peer = ::accept(listener, nullptr, nullptr);
+                const linger reset{1, 0};
+                ::setsockopt(peer, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+                ::close(peer);
+                // Until the device's end holds the reset.
+                pollfd device{int(mqtt->m_client->findChild<QTcpSocket*>()->socketDescriptor()),
+                              POLLIN, 0};
+                ::poll(&device, 1, TestWait::boundMs());
+            },
+            Qt::DirectConnection);
+        ThreadSpy connected(mqtt, &QMqttInstance::Signals_MQTT_Connected);
+        ThreadSpy wifiDown(mqtt, &QMqttInstance::Signals_MQTT_wifiDisconnected);
+        MessageCapture log;
+        onConnectionThread([mqtt, port] {
+            QMqttInstance::setBrokerPortForTest(port);
+            mqtt->Init();
+            mqtt->Slots_MQTT_Connect();
+        });
+        ::close(listener);
+        WAIT_COMPARE(wifiDown.size(), 1);
+        QCOMPARE(connected.size(), 1);
+        QCOMPARE(failures.load(), 0);
+        QCOMPARE(log.all().filter("not reached").size(), 0);
     }
 
     void wrongPasswordIsRefused()
