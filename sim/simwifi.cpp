@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include <poll.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -22,6 +23,8 @@ namespace {
 
 constexpr char kWlan0[] = "wlan0";
 constexpr char kWlan0Address[] = "127.0.0.3";
+// Real milliseconds: the longest the daemon sleeps with no lease due.
+constexpr qint64 kQuietLookMs = 50;
 
 // The key a network block configures, without its quotes.
 QString configuredKey(const QMap<QString, QString>& fields)
@@ -106,6 +109,7 @@ bool SimWifi::start()
 void SimWifi::stop()
 {
     m_stop = true;
+    m_wake.wake();
     if (m_thread.joinable())
         m_thread.join();
     if (m_fd >= 0) {
@@ -138,6 +142,7 @@ void SimWifi::setLeaseDelay(int ms)
 {
     QMutexLocker lock(&m_mutex);
     m_leaseDelayMs = ms;
+    m_wake.wake();
 }
 
 void SimWifi::setEmptyFirstBss(bool empty)
@@ -194,12 +199,21 @@ QList<SimWifi::AccessPoint> SimWifi::inRange() const
     return out;
 }
 
+// The daemon sleeps until a request comes or a lease is due, rather than
+// looking every few milliseconds; a DHCP request or a changed lease delay
+// wakes it, as does the stop.
 void SimWifi::loop()
 {
+    pthread_setname_np(pthread_self(), "SimWifi");
     char buffer[4096];
+    int lookMs = 0;
     while (!m_stop) {
-        pollfd fd{m_fd, POLLIN, 0};
-        if (::poll(&fd, 1, 5) > 0 && (fd.revents & POLLIN)) {
+        pollfd fds[2] = {{m_fd, POLLIN, 0}, {m_wake.fd(), POLLIN, 0}};
+        const int ready = ::poll(fds, m_wake.fd() >= 0 ? 2 : 1, lookMs);
+        // A wake-up from here on is for what grantLeases() below may not see.
+        m_wake.clear();
+        const pollfd& fd = fds[0];
+        if (ready > 0 && (fd.revents & POLLIN)) {
             sockaddr_un from{};
             socklen_t fromLength = sizeof(from);
             const ssize_t n = ::recvfrom(m_fd, buffer, sizeof(buffer), 0,
@@ -214,7 +228,7 @@ void SimWifi::loop()
                              MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(&from), fromLength);
             }
         }
-        grantLeases();
+        lookMs = grantLeases();
     }
 }
 
@@ -337,6 +351,8 @@ void SimWifi::associate(const AccessPoint& ap)
         QMutexLocker lock(&m_mutex);
         m_associated = ap.ssid;
     }
+    // A lease asked for before the association is due from now on.
+    m_wake.wake();
     if (m_network) {
         m_network->setUp(QString::fromLatin1(kWlan0), true);
         m_network->setCarrier(QString::fromLatin1(kWlan0), true);
@@ -397,26 +413,31 @@ SimWifi::playDhcp(const QStringList& arguments, std::shared_ptr<SystemProcess::H
     lease->channel = std::move(channel);
     QMutexLocker lock(&m_mutex);
     m_leases.append(lease);
+    m_wake.wake();
     return lease;
 }
 
 // Runs on the socket's thread: a waiting client gets its lease once the
 // station is associated and the delay has passed.
-void SimWifi::grantLeases()
+// Returns the real milliseconds to the next lease due, at most a quiet look.
+int SimWifi::grantLeases()
 {
     QList<std::shared_ptr<PendingLease>> granted;
+    qint64 nextMs = kQuietLookMs;
     {
         QMutexLocker lock(&m_mutex);
         m_leases.removeIf([](const std::shared_ptr<PendingLease>& l) { return l->ended.load(); });
         if (m_associated.isEmpty() || m_leaseDelayMs < 0)
-            return;
+            return kQuietLookMs;
         for (const auto& lease : std::as_const(m_leases)) {
             if (lease->waiting) {
                 lease->waiting = false;
                 lease->due = QDeadlineTimer(Clock::scaled(m_leaseDelayMs));
-            } else if (lease->due.hasExpired()) {
-                granted << lease;
             }
+            if (lease->due.hasExpired())
+                granted << lease;
+            else
+                nextMs = std::min(nextMs, lease->due.remainingTime());
         }
         for (const auto& lease : std::as_const(granted))
             m_leases.removeAll(lease);
@@ -426,4 +447,5 @@ void SimWifi::grantLeases()
             m_network->setAddress(QString::fromLatin1(kWlan0), QString::fromLatin1(kWlan0Address));
         lease->channel->finish(0);
     }
+    return static_cast<int>(nextMs);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/systemprocess.h"
+#include "platform/wakeevent.h"
 
 #include <QByteArray>
 #include <QList>
@@ -88,7 +89,7 @@ private:
     void associate(const AccessPoint& ap);
     void disassociate();
     void saveConfig();
-    void grantLeases();
+    int grantLeases();
     QList<AccessPoint> inRange() const;
 
     SimNetwork* m_network;
@@ -96,6 +97,8 @@ private:
     int m_fd = -1;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
+    // Ends the loop's sleep: a lease asked for, the lease delay changed, the stop.
+    WakeEvent m_wake;
     mutable QMutex m_mutex;
     QList<AccessPoint> m_aps;
     QMap<int, Network> m_networks;

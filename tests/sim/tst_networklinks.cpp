@@ -14,6 +14,7 @@
 #include "sim/simulator.h"
 #include "testroot.h"
 #include "threadspy.h"
+#include "threaduse.h"
 #include "waituntil.h"
 
 #include <QSignalSpy>
@@ -102,6 +103,21 @@ private slots:
         QCOMPARE(run("wifi list"), QStringLiteral("ok Guest, joined none"));
         // The manager's thread ends before the spies on its signals.
         WiFiConfig::resetInstanceForTest();
+    }
+
+    // With no request and no lease asked for, the Wi-Fi daemon sleeps
+    // rather than looking every few milliseconds.
+    void wifiDaemonRestsWhileNothingIsDue()
+    {
+        QTRY_VERIFY(threadUse(QStringLiteral("SimWifi")).sleeps >= 0);
+        const ThreadUse before = threadUse(QStringLiteral("SimWifi"));
+        QElapsedTimer quiet;
+        quiet.start();
+        QThread::msleep(400);
+        const qint64 wakeUps = threadUse(QStringLiteral("SimWifi")).sleeps - before.sleeps;
+        const qint64 window = quiet.elapsed();
+        QVERIFY2(wakeUps <= window / 50 + 2,
+                 qPrintable(QStringLiteral("%1 wake-ups in %2 ms").arg(wakeUps).arg(window)));
     }
 
     void modemByHand()
