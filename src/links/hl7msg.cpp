@@ -127,6 +127,16 @@ public:
             putGb(out, text, field < m_last);
         return *this;
     }
+    // The text as HL7msg::escape() gives it, without a text of its own for
+    // the usual one that needs no escape.
+    Segment& escaped(int field, const QString& text)
+    {
+        if (!HL7msg::plainAscii(text))
+            return set(field, HL7msg::escape(text));
+        this->field(field).putAscii(reinterpret_cast<const char16_t*>(text.constData()),
+                                    text.size());
+        return *this;
+    }
     Segment& set(int field, const char* ascii)
     {
         this->field(field).put(ascii);
@@ -266,16 +276,16 @@ void patientSegments(MessageBytes& out, const AnalyzeResult& r, const QString& s
     const QString id = HL7msg::escape(r.getPatientId());
     {
         Segment pid(out, HL7msg::HL7_PID, 33);
-        pid.set(1, "1").set(3, id).set(5, species).set(6, HL7msg::escape(r.getPetName()));
-        pid.set(7, HL7msg::escape(r.getMasterName()));
+        pid.set(1, "1").set(3, id).set(5, species).escaped(6, r.getPetName());
+        pid.escaped(7, r.getMasterName());
         pid.set(9, worklistOr(worklistBirthday, HL7msg::birthDate(r.getPatientAge(), r.getDate())));
         pid.set(10, sexLetter(r.getPatientSex()));
     }
     Segment obr(out, HL7msg::HL7_OBR, 48);
     obr.set(1, "1").set(3, id).set(4, HL7msg::HL7_USI);
     putTestTime(obr.field(7), r.getDate(), r.getTime());
-    obr.set(15, sample).set(18, quality).set(44, HL7msg::escape(r.getDiscType()));
-    obr.set(45, HL7msg::escape(r.getPanelID())).set(46, HL7msg::escape(r.panellot));
+    obr.set(15, sample).set(18, quality).escaped(44, r.getDiscType());
+    obr.escaped(45, r.getPanelID()).escaped(46, r.panellot);
     obr.number(47, r.panelindex);
 }
 
@@ -285,8 +295,61 @@ void putSigned(MessageBytes& out, const char* sign, double value)
     out.number(value);
 }
 
+// What a test's name decides of its value's text and flag. Each message of
+// a batch asks it of every value, and the names' comparisons cost more
+// than writing the value. The names repeat from record to record (a disc
+// sends the same few), so the answer for each is kept, per thread, beside
+// the name it was found for.
+struct NameRule
+{
+    enum Kind : quint8
+    {
+        Plain,
+        Capped,
+        Clotting,
+        Acidity
+    };
+    Kind kind = Plain;
+    bool computed = false;
+
+    static NameRule of(const QString& name)
+    {
+        struct Kept
+        {
+            QString name;
+            NameRule rule;
+        };
+        thread_local Kept kept[32];
+        const char16_t* chars = reinterpret_cast<const char16_t*>(name.constData());
+        const qsizetype size = name.size();
+        const quint32 key =
+            quint32(size) * 31 + (size > 0 ? chars[0] : 0) * 7 + (size > 1 ? chars[size - 1] : 0);
+        Kept& slot = kept[key % 32];
+        if (slot.name.isNull() || slot.name != name) {
+            slot.rule = find(name);
+            slot.name = name;
+        }
+        return slot.rule;
+    }
+
+private:
+    static NameRule find(const QString& name)
+    {
+        NameRule rule;
+        rule.computed = isComputedItem(name);
+        if (name == QLatin1String("cCRP") || name == QLatin1String("fSAA"))
+            rule.kind = Capped;
+        else if (name == QLatin1String("APTT") || name == QLatin1String("PT") ||
+                 name == QLatin1String("TT") || name == QLatin1String("FIB"))
+            rule.kind = Clotting;
+        else if (name == QLatin1String("pH"))
+            rule.kind = Acidity;
+        return rule;
+    }
+};
+
 // OBX-5 of a biochemistry value.
-void putValueText(MessageBytes& out, const TestDB& t)
+void putValueText(MessageBytes& out, const TestDB& t, NameRule rule)
 {
     const auto formatted = [&out, &t] {
         // The unit kind belongs to this call: messages are built on several threads.
@@ -295,26 +358,24 @@ void putValueText(MessageBytes& out, const TestDB& t)
         if (decimals >= 0)
             out.number(t.value, 'f', decimals);
     };
-    const QString& name = t.name;
-    if (name == QLatin1String("cCRP") || name == QLatin1String("fSAA")) {
+    if (rule.kind == NameRule::Capped) {
         if (t.value > t.upperLimit)
             putSigned(out, ">", t.upperLimit);
         else
             formatted();
-    } else if (name == QLatin1String("APTT") || name == QLatin1String("PT") ||
-               name == QLatin1String("TT") || name == QLatin1String("FIB")) {
+    } else if (rule.kind == NameRule::Clotting) {
         if (t.value <= 0)
             out.put("---");
         else
             formatted();
-    } else if (name == QLatin1String("pH")) {
+    } else if (rule.kind == NameRule::Acidity) {
         if (t.value <= 7.2)
             out.put("<=7.20");
         else if (t.value >= 7.7)
             out.put(">=7.70");
         else
             formatted();
-    } else if (atUpperLimit(t)) {
+    } else if (atUpperLimit(t, rule.computed)) {
         putSigned(out, ">=", t.upperLimit);
     } else if (t.value <= 0) {
         out.put("---");
@@ -323,9 +384,9 @@ void putValueText(MessageBytes& out, const TestDB& t)
     }
 }
 
-const char* flagLetter(const TestDB& t)
+const char* flagLetter(const TestDB& t, NameRule rule)
 {
-    if (isComputedItem(t.name))
+    if (rule.computed)
         return "N";
     return t.value < t.refLow ? "L" : t.value > t.refHigh ? "H" : "N";
 }
@@ -355,11 +416,11 @@ void valueSegment(MessageBytes& out, int index, const Test& t, const char* flag,
                   const QByteArray& tested, PutValue putValue, PutJudgement putJudgement)
 {
     Segment obx(out, HL7msg::HL7_OBX, 20);
-    obx.number(1, index).set(2, "ST").set(4, HL7msg::escape(t.name));
+    obx.number(1, index).set(2, "ST").escaped(4, t.name);
     const qsizetype value = obx.field(5).size();
     putValue(out, t);
     const qsizetype valueSize = out.size() - value;
-    obx.set(6, HL7msg::escape(t.unit));
+    obx.escaped(6, t.unit);
     MessageBytes& range = obx.field(7);
     range.number(t.refLow);
     range.put('-');
@@ -437,13 +498,13 @@ QString HL7msg::birthDate(int ageDays, const QDate& testDate)
 QString HL7msg::valueText(const TestDB& t)
 {
     MessageBytes text(16);
-    putValueText(text, t);
+    putValueText(text, t, NameRule::of(t.name));
     return QString::fromLatin1(text.take());
 }
 
 QString HL7msg::flag(const TestDB& t)
 {
-    return QString::fromLatin1(flagLetter(t));
+    return QString::fromLatin1(flagLetter(t, NameRule::of(t.name)));
 }
 
 QString HL7msg::immValueText(const ImmTestDB& t)
@@ -473,7 +534,11 @@ QByteArray HL7msg::packmessage(AnalyzeResult result, const PatientGet& worklist)
     const QByteArray tested = testTime(result.getDate(), result.getTime());
     for (int i = 0; i < tests.size(); ++i) {
         const TestDB& t = tests.at(i);
-        valueSegment(message, i + 1, t, flagLetter(t), tested, putValueText, [](Segment&) {});
+        const NameRule rule = NameRule::of(t.name);
+        valueSegment(
+            message, i + 1, t, flagLetter(t, rule), tested,
+            [rule](MessageBytes& out, const TestDB& test) { putValueText(out, test, rule); },
+            [](Segment&) {});
     }
     return message.take();
 }

@@ -155,7 +155,12 @@ quint32 stampOfSetting(const QString& text, const QString& format)
 
 bool atUpperLimit(const TestDB& test)
 {
-    return test.value >= test.upperLimit && !(test.upperLimit <= 0 && isComputedItem(test.name));
+    return atUpperLimit(test, isComputedItem(test.name));
+}
+
+bool atUpperLimit(const TestDB& test, bool computed)
+{
+    return test.value >= test.upperLimit && !(test.upperLimit <= 0 && computed);
 }
 
 QDataStream& operator<<(QDataStream& stream, const TestDB& test)

@@ -28,6 +28,8 @@ struct TestDB
 // that limit. A computed item is stored without report limits: its limit
 // of 0 caps nothing.
 bool atUpperLimit(const TestDB& test);
+// The same for a caller that knows whether the test is a computed item.
+bool atUpperLimit(const TestDB& test, bool computed);
 
 // One immunoassay test value: the biochemistry fields, then how the value is
 // judged (1: low, normal or high against refLow..refHigh) and the card's

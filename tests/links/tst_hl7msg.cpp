@@ -407,6 +407,46 @@ private slots:
         QTEST(HL7msg::flag(value), "flag");
     }
 
+    // A value's text and flag follow its own name whatever the names of the
+    // values before: names that differ by a letter's case, or share their
+    // length and their first and last letters, follow rules of their own
+    // (capped, clotting, acidity, computed or plain).
+    void valuesWhateverNamesCameBefore()
+    {
+        const QList<std::tuple<QString, QString, QString>> rules = {
+            {"cCRP", ">100", "H"},     {"CCRP", ">=100", "H"},   {"Ca*P", ">=100", "N"},
+            {"fSAA", ">100", "H"},     {"Na+/K+", ">=100", "N"}, {"PT", "500.0", "H"},
+            {"pT", ">=100", "H"},      {"GGT", ">=100", "H"},    {"APTT", "500.0", "H"},
+            {"CRE", ">=100", "H"},     {"TT", "500.0", "H"},     {"CK", ">=100", "H"},
+            {"pH", ">=7.70", "H"},     {"ph", ">=100", "H"},     {"AG", ">=100", "N"},
+            {"BUN/CRE", ">=100", "N"}, {"FIB", "500.0", "H"},    {"FIBR", ">=100", "H"},
+            {"ALT", ">=100", "H"}};
+        QRandomGenerator random(76);
+        for (int m = 0; m < 200; ++m) {
+            QList<std::tuple<QString, QString, QString>> picked;
+            QVector<TestDB> tests;
+            for (int t = 0; t < 6; ++t) {
+                picked << rules.at(random.bounded(int(rules.size())));
+                // A name of its own, not one shared with the list above.
+                QString name = std::get<0>(picked.last());
+                name.detach();
+                tests << test(name, 500);
+                QCOMPARE(HL7msg::valueText(tests.last()), std::get<1>(picked.last()));
+                QCOMPARE(HL7msg::flag(tests.last()), std::get<2>(picked.last()));
+            }
+            AnalyzeResult r = sampleRecord();
+            // After the sample's own two values.
+            r.setTestDB(tests);
+            const QStringList obx = segments(HL7msg::Instance()->packmessage(r)).mid(5);
+            QCOMPARE(obx.size(), tests.size());
+            for (int t = 0; t < tests.size(); ++t) {
+                QCOMPARE(field(obx.at(t), 4), std::get<0>(picked.at(t)));
+                QCOMPARE(field(obx.at(t), 5), std::get<1>(picked.at(t)));
+                QCOMPARE(field(obx.at(t), 8), std::get<2>(picked.at(t)));
+            }
+        }
+    }
+
     void immuneMessage()
     {
         InterfaceLanguage::set(InterfaceLanguage::EN);
