@@ -117,29 +117,29 @@ private:
         if (bytes % 2 != 0 || bytes > static_cast<quint64>(m_end - m_at))
             return false;
         const qsizetype length = bytes / 2;
-        thread_local QVector<QString> lastRead;
+        thread_local QVector<Last> lastRead;
         if (lastRead.size() <= qsizetype(place))
             lastRead.resize(place + 1);
-        QString& last = lastRead[place];
-        if (!sameText(last, length)) {
-            last = bytes == 0 ? QString(QLatin1String("")) : QString(length, Qt::Uninitialized);
-            qFromBigEndian<char16_t>(m_at, length, last.data());
+        Last& last = lastRead[place];
+        const char* stored = reinterpret_cast<const char*>(m_at);
+        if (last.text.isNull() || last.stored.size() != qsizetype(bytes) ||
+            std::memcmp(last.stored.constData(), stored, bytes) != 0) {
+            last.text =
+                bytes == 0 ? QString(QLatin1String("")) : QString(length, Qt::Uninitialized);
+            qFromBigEndian<char16_t>(m_at, length, last.text.data());
+            last.stored = QByteArray(stored, qsizetype(bytes));
         }
-        *value = last;
+        *value = last.text;
         m_at += bytes;
         return true;
     }
-    bool sameText(const QString& last, qsizetype length) const
+
+    // A text read last at its place, with the bytes it was read from.
+    struct Last
     {
-        if (last.isNull() || last.size() != length)
-            return false;
-        const QChar* chars = last.constData();
-        for (qsizetype i = 0; i < length; ++i) {
-            if (chars[i].unicode() != qFromBigEndian<char16_t>(m_at + 2 * i))
-                return false;
-        }
-        return true;
-    }
+        QString text;
+        QByteArray stored;
+    };
 
     const uchar* m_at;
     const uchar* m_end;

@@ -204,6 +204,8 @@ private slots:
         };
         const QList<QVector<TestDB>> lists = {
             {test("ALT", "U/L", 42.5), test("K", QString(), 4.1)},
+            // The same places again with texts of the same lengths.
+            {test("ALP", "g/L", 42.5), test("P", QString(), 4.1)},
             {test("ALT", "U/L", 43.5), test("Na", "", 140)},
             {test("钾", "mmol/L", qQNaN()), test("K", QString(), 4.1), test("", "g/dL", 0)},
             {test("ALT", "U/L", 1), test("AST", "U/L", 2), test("ALT", "U/L", 3)},
