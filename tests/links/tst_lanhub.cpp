@@ -78,6 +78,16 @@ quint16 hubPort(const PeerProcess& hub)
     return hub.readyLine().mid(hub.readyLine().indexOf("port=") + 5).toUShort();
 }
 
+// A result message without its MSH-7, the time it was built: an item sent
+// again is built again, so a second may have passed in between.
+QString withoutMessageTime(const QString& message)
+{
+    QStringList fields = message.split('|');
+    if (message.startsWith("MSH|") && fields.size() > 6)
+        fields[6].clear();
+    return fields.join('|');
+}
+
 } // namespace
 
 class TstLanHub : public QObject
@@ -426,7 +436,8 @@ private slots:
         const QString first = next().value("dataInfo").toString();
         QVERIFY2(first.contains("GLU"), qPrintable(first));
         send({{"result", 1}, {"type", 5}});
-        QCOMPARE(next().value("dataInfo").toString(), first);
+        QCOMPARE(withoutMessageTime(next().value("dataInfo").toString()),
+                 withoutMessageTime(first));
         send({{"result", 0}, {"type", 5}});
         const QString group = next().value("dataInfo").toString();
         QVERIFY2(group.contains("Q1") && !group.contains("GLU"), qPrintable(group));
