@@ -113,7 +113,10 @@ void ImmuneComdata::stopReader()
 {
     m_stop = true;
     m_wake.wake();
-    if (isRunning() && QThread::currentThread() != this)
+    // Waited for even when it has already ended: woken, the reader often
+    // ends before a look at whether it runs, and only the wait orders its
+    // last reads of the port before the port is closed here.
+    if (QThread::currentThread() != this)
         wait();
 }
 
