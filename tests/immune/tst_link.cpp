@@ -405,15 +405,8 @@ void TestLink::readerRestsOnAQuietLineAndStopsAtOnce()
     // Its answer comes after the identity chain's last one.
     QCOMPARE(link->request(payload(kTestAddress, State)).outcome,
              ImmuneComdata::Exchange::Answered);
-    const ThreadUse before = threadUse(QStringLiteral("ImmuneComdata"));
-    QVERIFY(before.sleeps >= 0);
-    QElapsedTimer quiet;
-    quiet.start();
-    QThread::msleep(400);
-    const qint64 wakeUps = threadUse(QStringLiteral("ImmuneComdata")).sleeps - before.sleeps;
-    const qint64 window = quiet.elapsed();
-    QVERIFY2(wakeUps <= window / 200 + 2,
-             qPrintable(QStringLiteral("%1 wake-ups in %2 ms").arg(wakeUps).arg(window)));
+    const QuietWindow quiet = quietWindow(QStringLiteral("ImmuneComdata"));
+    QVERIFY2(quiet.restsFor(200), quiet.wakeUpText());
 
     // Questions asked in the middle of a wait go on the wire at once, not at
     // its end (which would be half a wait later on average).

@@ -279,23 +279,14 @@ private slots:
         const quint32 answers = Comdata::Instance()->tempStateAnswers(1);
         temp()->getTempstate();
         WAIT_VERIFY(Comdata::Instance()->tempStateAnswers(1) > answers);
-        const ThreadUse before = threadUse(QStringLiteral("Comdata"));
-        QVERIFY(before.cpuMs >= 0 && before.sleeps >= 0);
-        QElapsedTimer quiet;
-        quiet.start();
-        // A window of quiet line to measure the reader over.
-        QThread::msleep(400);
-        const ThreadUse after = threadUse(QStringLiteral("Comdata"));
-        const qint64 window = quiet.elapsed();
-        const double spent = after.cpuMs - before.cpuMs;
-        const qint64 wakeUps = after.sleeps - before.sleeps;
         // A look every 50 ms of real time, whatever the time scale, and no
         // work between them. The wake-ups do not grow with the host's load;
         // the CPU time, which does, has a wide margin over what they cost.
-        QVERIFY2(wakeUps <= window / 50 + 2,
-                 qPrintable(QStringLiteral("%1 wake-ups in %2 ms").arg(wakeUps).arg(window)));
-        QVERIFY2(spent < 0.04 * static_cast<double>(window),
-                 qPrintable(QStringLiteral("%1 ms of CPU in %2 ms").arg(spent).arg(window)));
+        const QuietWindow quiet = quietWindow(QStringLiteral("Comdata"));
+        QVERIFY2(quiet.restsFor(50), quiet.wakeUpText());
+        QVERIFY2(
+            quiet.cpuMs < 0.04 * static_cast<double>(quiet.ms),
+            qPrintable(QStringLiteral("%1 ms of CPU in %2 ms").arg(quiet.cpuMs).arg(quiet.ms)));
         const quint32 later = Comdata::Instance()->tempStateAnswers(1);
         temp()->getTempstate();
         WAIT_VERIFY(Comdata::Instance()->tempStateAnswers(1) > later);

@@ -95,14 +95,8 @@ private slots:
         board.setReportsEnabled(false);
         QTRY_VERIFY(threadUse(QStringLiteral("SimMainBoard")).sleeps >= 0);
         QThread::msleep(60);
-        const ThreadUse before = threadUse(QStringLiteral("SimMainBoard"));
-        QElapsedTimer quiet;
-        quiet.start();
-        QThread::msleep(400);
-        const qint64 wakeUps = threadUse(QStringLiteral("SimMainBoard")).sleeps - before.sleeps;
-        const qint64 window = quiet.elapsed();
-        QVERIFY2(wakeUps <= window / 50 + 2,
-                 qPrintable(QStringLiteral("%1 wake-ups in %2 ms").arg(wakeUps).arg(window)));
+        const QuietWindow quiet = quietWindow(QStringLiteral("SimMainBoard"));
+        QVERIFY2(quiet.restsFor(50), quiet.wakeUpText());
         board.setFirmwareVersion(2, 5);
         TempCtl::Instance()->Get606VersionCMD();
         QTRY_COMPARE(TempCtl::Instance()->Get606Version(), QStringLiteral("0205"));

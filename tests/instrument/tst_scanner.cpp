@@ -220,14 +220,8 @@ void TestScanner::readerRestsOnAQuietLineAndStopsAtOnce()
     Spies spies(link);
     const auto stopFirst = qScopeGuard([] { BarCodeCtl::Instance()->CloseComm(); });
     QTRY_VERIFY(threadUse(QStringLiteral("BarCodeCtl")).sleeps >= 0);
-    const ThreadUse before = threadUse(QStringLiteral("BarCodeCtl"));
-    QElapsedTimer quiet;
-    quiet.start();
-    QThread::msleep(400);
-    const qint64 wakeUps = threadUse(QStringLiteral("BarCodeCtl")).sleeps - before.sleeps;
-    const qint64 window = quiet.elapsed();
-    QVERIFY2(wakeUps <= window / 200 + 2,
-             qPrintable(QStringLiteral("%1 wake-ups in %2 ms").arg(wakeUps).arg(window)));
+    const QuietWindow quiet = quietWindow(QStringLiteral("BarCodeCtl"));
+    QVERIFY2(quiet.restsFor(200), quiet.wakeUpText());
 
     scanner.send(SimCodes::cardCode(TestCodes::card()));
     QTRY_COMPARE(spies.seen(), QStringList{"card"});

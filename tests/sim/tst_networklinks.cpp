@@ -110,14 +110,8 @@ private slots:
     void wifiDaemonRestsWhileNothingIsDue()
     {
         QTRY_VERIFY(threadUse(QStringLiteral("SimWifi")).sleeps >= 0);
-        const ThreadUse before = threadUse(QStringLiteral("SimWifi"));
-        QElapsedTimer quiet;
-        quiet.start();
-        QThread::msleep(400);
-        const qint64 wakeUps = threadUse(QStringLiteral("SimWifi")).sleeps - before.sleeps;
-        const qint64 window = quiet.elapsed();
-        QVERIFY2(wakeUps <= window / 50 + 2,
-                 qPrintable(QStringLiteral("%1 wake-ups in %2 ms").arg(wakeUps).arg(window)));
+        const QuietWindow quiet = quietWindow(QStringLiteral("SimWifi"));
+        QVERIFY2(quiet.restsFor(50), quiet.wakeUpText());
     }
 
     void modemByHand()

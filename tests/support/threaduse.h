@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
+#include <QThread>
 
 // What a thread of this process, found by its name, has had so far: its
 // CPU time, and how often it went to sleep (its voluntary context switches:
@@ -36,4 +38,33 @@ inline ThreadUse threadUse(const QString& name)
         return use;
     }
     return {};
+}
+
+// What thread `name` did over a window of real time in which nothing is
+// asked of it: a reader that looks at a quiet line once a period wakes at
+// most window / period times (two more for the window's edges), whatever
+// the host's load.
+struct QuietWindow
+{
+    qint64 wakeUps = -1;
+    double cpuMs = -1;
+    qint64 ms = 0;
+
+    bool restsFor(qint64 periodMs) const { return wakeUps >= 0 && wakeUps <= ms / periodMs + 2; }
+    QByteArray wakeUpText() const
+    {
+        return QStringLiteral("%1 wake-ups in %2 ms").arg(wakeUps).arg(ms).toUtf8();
+    }
+};
+
+inline QuietWindow quietWindow(const QString& name, unsigned long ms = 400)
+{
+    const ThreadUse before = threadUse(name);
+    QElapsedTimer quiet;
+    quiet.start();
+    QThread::msleep(ms);
+    const ThreadUse after = threadUse(name);
+    if (before.sleeps < 0 || after.sleeps < 0)
+        return {};
+    return {after.sleeps - before.sleeps, after.cpuMs - before.cpuMs, quiet.elapsed()};
 }
