@@ -18,7 +18,7 @@ status=0
 for planted in writeInCreateBody writeInAsyncTask writeAfterEmitting readBeforeDelete writeAfterProgram writeBeforeDirectCall; do
     grep -q "^    #0 .*$planted" "$work/all" || { echo "not reported: $planted" >&2; status=1; }
 done
-if grep -q "readInQueuedSlot\|writeBeforeQueuedSignal\|readArgumentInQueuedSlot\|Receiver::take\|Receiver::\*\|slotObjectEndsOnTheSendersThread\|argumentsHandedOver\|descriptorClosedByQt\|programStartedOnAThread\|readAfterProgramThread\|queuedFunctorDroppedUncalled\|singleShotFunctorsHandedOver\|valuesForAQueuedCall" "$work/all"; then
+if grep -q "readInQueuedSlot\|writeBeforeQueuedSignal\|readArgumentInQueuedSlot\|Receiver::take\|Receiver::\*\|slotObjectEndsOnTheSendersThread\|argumentsHandedOver\|descriptorClosedByQt\|programStartedOnAThread\|readAfterProgramThread\|queuedFunctorDroppedUncalled\|singleShotFunctorsHandedOver\|valuesForAQueuedCall\|unlockContendedLock" "$work/all"; then
     echo "a hand-off was reported as a race" >&2
     status=1
 fi

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QObject>
 #include <QProcess>
+#include <QReadWriteLock>
 #include <QThread>
 #include <QTimer>
 
@@ -404,6 +405,38 @@ void raceAroundDirectCall(QCoreApplication& app)
     caller->wait();
 }
 
+// A QReadWriteLock two threads contend hands itself on under the mutex of
+// its private part, taken and given back inside QtCore; its unlock() ends
+// with a jump to the C library's unlock of that mutex, which returns into
+// the caller. That unlock is Qt's, as the lock was, and no misuse of ours
+// (the lock of Qt's registry of database connections, which
+// QSqlDatabase::removeDatabase() unlocks by the same jump, is one).
+__attribute__((noinline)) void unlockContendedLock(QReadWriteLock& lock)
+{
+    lock.unlock();
+}
+
+void readWriteLockContended()
+{
+    QReadWriteLock lock;
+    std::atomic<int> ready{0};
+    auto contend = [&lock, &ready] {
+        ready.fetch_add(1);
+        while (ready.load() < 2)
+            QThread::yieldCurrentThread();
+        // Each gives the other its turn to wait while it holds the lock.
+        for (int i = 0; i < 10000; ++i) {
+            lock.lockForWrite();
+            QThread::yieldCurrentThread();
+            unlockContendedLock(lock);
+        }
+    };
+    std::unique_ptr<QThread> other(QThread::create(contend));
+    other->start();
+    contend();
+    other->wait();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -422,6 +455,7 @@ int main(int argc, char** argv)
     queuedFunctorDroppedUncalled();
     singleShotFunctorsHandedOver(app);
     raceAroundDirectCall(app);
+    readWriteLockContended();
     return 0;
 }
 
