@@ -15,14 +15,14 @@ trap 'rm -rf "$work"' EXIT
 TSAN_OPTIONS="${TSAN_OPTIONS:-}:log_path=$work/report:exitcode=0" "$program"
 cat "$work"/report.* >"$work/all" 2>/dev/null || true
 status=0
-for planted in writeInCreateBody writeInAsyncTask writeAfterEmitting readBeforeDelete writeAfterProgram writeBeforeDirectCall; do
+for planted in writeInCreateBody writeInAsyncTask writeAfterEmitting readBeforeDelete writeAfterProgram writeBeforeDirectCall writeAfterQueuedPost; do
     grep -q "^    #0 .*$planted" "$work/all" || { echo "not reported: $planted" >&2; status=1; }
 done
-if grep -q "readInQueuedSlot\|writeBeforeQueuedSignal\|readArgumentInQueuedSlot\|Receiver::take\|Receiver::\*\|slotObjectEndsOnTheSendersThread\|argumentsHandedOver\|descriptorClosedByQt\|programStartedOnAThread\|readAfterProgramThread\|queuedFunctorDroppedUncalled\|singleShotFunctorsHandedOver\|valuesForAQueuedCall\|unlockContendedLock" "$work/all"; then
+if grep -q "readInQueuedSlot\|writeBeforeQueuedSignal\|readArgumentInQueuedSlot\|Receiver::take\|Receiver::\*\|slotObjectEndsOnTheSendersThread\|argumentsHandedOver\|descriptorClosedByQt\|programStartedOnAThread\|readAfterProgramThread\|queuedFunctorDroppedUncalled\|singleShotFunctorsHandedOver\|valuesForAQueuedCall\|unlockContendedLock\|QMetaTypeForType<.*DroppedArgument" "$work/all"; then
     echo "a hand-off was reported as a race" >&2
     status=1
 fi
 races=$(grep -c "^WARNING: ThreadSanitizer:" "$work/all" || true)
-[ "$races" -eq 6 ] || { echo "$races reports, not the 6 planted" >&2; status=1; }
+[ "$races" -eq 7 ] || { echo "$races reports, not the 7 planted" >&2; status=1; }
 [ "$status" -eq 0 ] || cat "$work/all" >&2
 exit $status

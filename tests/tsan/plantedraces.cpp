@@ -28,6 +28,7 @@ int g_handed = 0;
 int g_program = 0;
 int g_afterProgram = 0;
 int g_direct = 0;
+int g_afterPost = 0;
 int* g_deleted = nullptr;
 // What the reads read, so that no read is optimised away.
 volatile int g_sink = 0;
@@ -121,6 +122,22 @@ struct Payload
     int values[8];
 };
 
+// One that owns memory on the heap, copied and destroyed by code of this
+// program: a report of its copy names it.
+struct DroppedArgument
+{
+    std::vector<int> values;
+};
+
+__attribute__((noinline)) void writeAfterQueuedPost()
+{
+    g_afterPost = 1;
+}
+__attribute__((noinline)) int readAfterDroppedCall()
+{
+    return g_afterPost;
+}
+
 __attribute__((noinline)) int readArgumentInQueuedSlot(const Payload& payload)
 {
     return payload.values[0] + payload.values[7];
@@ -132,6 +149,7 @@ class Emitter : public QObject
 signals:
     void changed();
     void carried(Payload payload);
+    void handed(DroppedArgument argument);
 };
 
 // Its slot tells the sender's thread, by a flag that orders nothing, once
@@ -378,6 +396,37 @@ void singleShotFunctorsHandedOver(QCoreApplication& app)
     starter->wait();
 }
 
+// A queued call still waiting when its receiver is deleted is destroyed
+// undelivered, with the copies Qt made of its arguments, on the receiver's
+// thread: Qt's posted-event lock orders that after the post, though the
+// emitter is still inside its emission (a later slot waits for the
+// deletion). No report of the copies. What the emitter did after the post
+// is not ordered by it: that is reported.
+void queuedCallDroppedUndelivered()
+{
+    Emitter emitter;
+    auto* receiver = new QObject; // on this thread, whose events do not run meanwhile
+    QObject::connect(
+        &emitter, &Emitter::handed, receiver, [](const DroppedArgument&) {}, Qt::QueuedConnection);
+    std::atomic<bool> posted{false};
+    std::atomic<bool> deleted{false};
+    QObject::connect(&emitter, &Emitter::handed, [&](const DroppedArgument&) {
+        writeAfterQueuedPost();
+        posted.store(true, std::memory_order_relaxed);
+        while (!deleted.load(std::memory_order_relaxed))
+            QThread::yieldCurrentThread();
+    });
+    std::unique_ptr<QThread> emitting(QThread::create(
+        [&emitter] { emit emitter.handed(DroppedArgument{valuesForAQueuedCall()}); }));
+    emitting->start();
+    while (!posted.load(std::memory_order_relaxed))
+        QThread::yieldCurrentThread();
+    delete receiver;
+    g_sink = readAfterDroppedCall();
+    deleted.store(true, std::memory_order_relaxed);
+    emitting->wait();
+}
+
 // A call another thread makes directly on this thread's object goes through
 // no queue and hands nothing over: what that thread wrote before it is not
 // ordered before this thread's next call to the object.
@@ -454,6 +503,7 @@ int main(int argc, char** argv)
     raceAfterProgram();
     queuedFunctorDroppedUncalled();
     singleShotFunctorsHandedOver(app);
+    queuedCallDroppedUndelivered();
     raceAroundDirectCall(app);
     readWriteLockContended();
     return 0;

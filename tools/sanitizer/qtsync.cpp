@@ -207,12 +207,17 @@ void handOverArguments(QEvent* event)
     tsanIgnoreEnd();
 }
 
+// The object whose waiting calls this thread is dropping (see
+// removingObject below).
+thread_local const QObject* t_dropping = nullptr;
+
 // Every event of every thread passes here before it is delivered: the receiver
 // takes what was released to it before the event was posted (and, for a
 // queued signal, what its sender's emitters did before they emitted) and the
 // call's arguments, and releases what its handler did to whoever waits on the
 // call (a blocking queued call's caller) and, under the slot object's key, to
-// whichever thread deletes the slot object.
+// whichever thread deletes the slot object. A call to an object that is
+// being deleted takes the same and is dropped here, uncalled.
 bool deliver(void** data)
 {
     if (t_passThrough) {
@@ -224,6 +229,11 @@ bool deliver(void** data)
     acquire(receiver);
     acquire(emissionKey(metaCallSender(event)));
     handOverArguments(event);
+    if (receiver == t_dropping && event->type() == QEvent::MetaCall) {
+        *static_cast<bool*>(data[2]) = false;
+        release(receiver);
+        return true;
+    }
     const void* slot = isMetaCall(event)
                            ? metaCallField<QtPrivate::QSlotObjectBase*>(event, kMetaCallSlotOffset)
                            : nullptr;
@@ -253,6 +263,71 @@ void signalEnd(QObject* sender, int)
 }
 
 QSignalSpyCallbackSet s_signalHooks = {signalBegin, nullptr, signalEnd, nullptr};
+
+// How many events wait for an object (QObjectData, in Qt's public header).
+struct ObjectData : QObject
+{
+    static int waitingEvents(const QObject* object)
+    {
+        return (object->*(&ObjectData::d_ptr))->postedEvents.loadRelaxed();
+    }
+};
+
+// QtCore's table of hooks for tools that watch objects (declared in its
+// private headers): the version it was built for, and the hook every
+// QObject's destructor calls once the object's connections and children are
+// gone, before the events still waiting for it are deleted.
+constexpr std::size_t kHookDataSize = 1;
+constexpr std::size_t kHookQtVersion = 2;
+constexpr std::size_t kHookRemoveQObject = 4;
+using RemoveObjectHook = void (*)(QObject*);
+RemoveObjectHook previousRemoveHook = nullptr;
+// QCoreApplication::self, looked up: a process without QtCore has none.
+QCoreApplication* const* application = nullptr;
+
+// A deleted object's waiting events are deleted undelivered, under the lock
+// of its thread's event queue that each post took: Qt orders them, and the
+// copies it made of a queued call's arguments on the emitter's thread, after
+// their post, though the emitter may still be inside its emission. Queued
+// calls are posted inside QtCore, out of this file's sight, so a dropped call
+// is handed over as a delivered one is (deliver, with its sender's emission
+// key and its arguments): the object's own thread takes the waiting calls off
+// the queue as Qt delivers them, and the delivery hook drops each uncalled.
+// No emission that has not posted to the object is ordered: its connections
+// are gone, and Qt posts a queued call only while its connection stands
+// (under the receiver's connection lock). A thread that deletes an object of
+// another thread (whose thread has ended) leaves the calls to Qt; it takes
+// only what was posted to the object through the hooks of this file. Other
+// events are left to Qt, ordered by that.
+void removingObject(QObject* object)
+{
+    if (ObjectData::waitingEvents(object) > 0) {
+        acquire(object);
+        if (*application && object->thread() == QThread::currentThread()) {
+            const QObject* outer = t_dropping;
+            t_dropping = object;
+            QCoreApplication::sendPostedEvents(object, QEvent::MetaCall);
+            t_dropping = outer;
+        }
+    }
+    if (previousRemoveHook)
+        previousRemoveHook(object);
+}
+
+// Only a table of the layout this file was built against is taken.
+void hookObjectRemoval()
+{
+    auto* hooks = static_cast<quintptr*>(dlvsym(RTLD_DEFAULT, "qtHookData", "Qt_6"));
+    application = static_cast<QCoreApplication* const*>(
+        dlvsym(RTLD_DEFAULT, "_ZN16QCoreApplication4selfE", "Qt_6"));
+    if (!hooks || !application || hooks[kHookDataSize] <= kHookRemoveQObject ||
+        hooks[kHookQtVersion] != QT_VERSION) {
+        std::fprintf(stderr, "qtsync: this QtCore keeps its object hooks otherwise\n");
+        std::abort();
+    }
+    previousRemoveHook = reinterpret_cast<RemoveObjectHook>(hooks[kHookRemoveQObject]);
+    hooks[kHookRemoveQObject] = reinterpret_cast<quintptr>(&removingObject);
+}
 
 __attribute__((constructor)) void install()
 {
@@ -284,6 +359,7 @@ __attribute__((constructor)) void install()
     }
     notifyInternal = real<Notify>("_ZN16QCoreApplication15notifyInternal2EP7QObjectP6QEvent");
     registerCallback(QInternal::EventNotifyCallback, deliver);
+    hookObjectRemoval();
     using RegisterSpy = void (*)(QSignalSpyCallbackSet*);
     real<RegisterSpy>("_Z32qt_register_signal_spy_callbacksP21QSignalSpyCallbackSet")(
         &s_signalHooks);
