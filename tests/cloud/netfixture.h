@@ -6,6 +6,7 @@
 #include "cloud/networkstate.h"
 #include "cloud/qmqttinstance.h"
 #include "cloud/wificonfig.h"
+#include "common/ownthread.h"
 #include "config/devicesettingini.h"
 #include "config/diagnostics.h"
 #include "config/interfacelanguage.h"
@@ -59,6 +60,11 @@ public:
             on(wifi, [wifi] { QObject::disconnect(wifi, nullptr, wifi, nullptr); });
         if (Net3GConfigThread* cellular = Net3GConfigThread::peek())
             on(cellular, [cellular] { QObject::disconnect(cellular, nullptr, cellular, nullptr); });
+        // The service connection reaches both through the hand-over points a
+        // test gave it (a connection that comes up reads the cellular
+        // position): it lets go of them on its own thread too.
+        if (QMqttInstance* mqtt = OwnThread<QMqttInstance>::peek())
+            on(mqtt, [] { QMqttInstance::setNetworkHandOver({}); });
         Net3GConfigThread::resetInstanceForTest();
         WiFiConfig::resetInstanceForTest();
         QMqttInstance::resetInstanceForTest();
