@@ -6,8 +6,10 @@
 #include "platform/termiosport.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QPair>
 #include <QTextCodec>
 
@@ -55,6 +57,21 @@ PrinterCtl::RasterPainter& rasterPainter()
     return painter;
 }
 
+// QTextCodec looks a name up afresh at every call, through the table of
+// every alias of every converter, and fitting one receipt asks a few
+// hundred times; a codec lives as long as the program, so each name is
+// looked up once.
+QTextCodec* codecNamed(const QByteArray& name)
+{
+    static QMutex lock;
+    static QHash<QByteArray, QTextCodec*> found;
+    QMutexLocker locked(&lock);
+    auto known = found.constFind(name);
+    if (known == found.constEnd())
+        known = found.insert(name, QTextCodec::codecForName(name));
+    return *known;
+}
+
 QByteArray encodingOfSet(int set)
 {
     if (set == PrinterCtl::kChineseMode)
@@ -72,7 +89,7 @@ bool holds(int set, const QString& text)
         return true;
     if (set == 0)
         return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-    QTextCodec* codec = QTextCodec::codecForName(encodingOfSet(set));
+    QTextCodec* codec = codecNamed(encodingOfSet(set));
     QTextCodec::ConverterState state;
     codec->fromUnicode(text.constData(), int(text.size()), &state);
     return state.invalidChars == 0;
@@ -192,7 +209,7 @@ QString vietnameseForm(const QString& text, QTextCodec* codec)
 bool PrinterCtl::printLine(const QByteArray& encoding, const QString& text)
 {
     QByteArray line;
-    if (QTextCodec* codec = encoding.isEmpty() ? nullptr : QTextCodec::codecForName(encoding))
+    if (QTextCodec* codec = encoding.isEmpty() ? nullptr : codecNamed(encoding))
         line = codec->fromUnicode(encoding == "windows-1258" ? vietnameseForm(text, codec) : text);
     line.append('\n');
     writeMyCom(line);
@@ -358,7 +375,7 @@ int PrinterCtl::lineDots(const QString& text, int current, int magnification)
         return rasterPainter()(text, magnification).width;
     if (set != kChineseMode)
         return int(text.size()) * kTableDots * magnification;
-    QTextCodec* codec = QTextCodec::codecForName("GB2312");
+    QTextCodec* codec = codecNamed("GB2312");
     return int(codec->fromUnicode(text).size()) * kChineseHalfDots * magnification;
 }
 
