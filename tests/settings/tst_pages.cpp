@@ -23,9 +23,12 @@
 #include "widgets/vxlpushbutton.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -217,6 +220,15 @@ void TestPages::loginSwitchAndAccounts()
         QCOMPARE(table->item(0, 0)->text(), QString("anna"));
         QCOMPARE(table->item(0, 1)->text(), QString("******"));
         UiTest::saveToGallery(users, "settings", "ShowUserInfoDialog_" + lang());
+        // The header's captions come from installed families: for a name no
+        // font has, Qt asks fontconfig to rank every font at the opening.
+        const QString sheet = table->horizontalHeader()->styleSheet();
+        auto quoted = QRegularExpression("'([^']+)'").globalMatch(sheet);
+        QVERIFY2(quoted.hasNext(), qPrintable(sheet));
+        while (quoted.hasNext()) {
+            const QString family = quoted.next().captured(1);
+            QVERIFY2(QFontDatabase::hasFamily(family), qPrintable(family));
+        }
         doubleClickRow(users, 0);
         table->selectRow(0);
         ModalDriver::pressButton(users, shown("ShowUserInfoDialog", "删 除"));
