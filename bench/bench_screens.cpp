@@ -53,6 +53,7 @@
 #include "instrument/scanenginectl.h"
 #include "links/ui/inhubsettingdialog.h"
 #include "links/ui/netlisdialog.h"
+#include "links/vx_lanmanagemodule.h"
 #include "records/recordquery.h"
 #include "records/ui/qcchktypeselectdialog.h"
 #include "records/ui/qcdatetimeselectdialog.h"
@@ -196,6 +197,10 @@ struct Instrument
     {
         EventLoopExit::setEnder([](int) {});
         HomeServices::instance().startNetworkServices = [] {};
+        // Start-up builds the LAN manager before the home screen (its control
+        // server is what a result screen asks about a remote run); built by
+        // the first such question here, it was a cost no opening meets.
+        VX_LanManageModule::Instance();
         ready = bench.flow.started && bench.connectModule() && bench.openScanner() &&
                 bench.flow.sim("plug engine1") == "ok" &&
                 ScanEngineCtl::Instance()->CommCanOpend() &&
