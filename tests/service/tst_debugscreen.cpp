@@ -306,6 +306,10 @@ private slots:
         UiTest::setLanguage(language);
         DebugDialog screen;
         screen.show();
+        // The drawer as the board reports it, not as it is before the first
+        // report: the pictures do not depend on how fast the screen opened.
+        WAIT_COMPARE(style(&screen, "label_chamberState"),
+                     QString("background-color: rgb(0, 255, 0);"));
         auto* tabs = screen.findChild<QTabWidget*>("tabWidget");
         const QString suffix = language == 1 ? QString() : QString("-en");
         for (int i = 0; i < tabs->count(); ++i) {

@@ -35,12 +35,24 @@ constexpr int kTempMs = 1000;
 constexpr int kStopTickMs = 10;
 constexpr int kStopTicks = 200;
 
+// The screen's captions are Chinese in every language. Where the language's
+// font has no Chinese face, the Chinese one is named after it, so that they
+// look as on the Chinese screen; left to itself, Qt tried the installed
+// families one after another, each looked up by fontconfig, until one had
+// the characters (a few milliseconds of the first opening, again for every
+// new size), and took a Japanese face.
+QFont captionFont()
+{
+    return Fonts::font(Fonts::languageFamily() + QStringLiteral(",Noto Sans SC"),
+                       DebugDialog::FONT_SIZE_SMALL);
+}
+
 QPushButton* addButton(QWidget* parent, const char* name, const QString& text, const QRect& place)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
-    button->setFont(Fonts::languageFont(DebugDialog::FONT_SIZE_SMALL));
+    button->setFont(captionFont());
     return button;
 }
 
@@ -49,7 +61,7 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const Q
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(place);
-    label->setFont(Fonts::languageFont(DebugDialog::FONT_SIZE_SMALL));
+    label->setFont(captionFont());
     return label;
 }
 
@@ -61,9 +73,14 @@ void showsApplicationFont(QWidget* field)
     field->setFont(QApplication::font());
 }
 
-QFont boldLanguageFont(int size)
+// The bold fields show Chinese and digits, all of them in the Chinese face:
+// the Latin family the other fields name after it would never be drawn, yet
+// a second family makes Qt rank every installed font as fallbacks when the
+// font is first used (most of a first opening in a language other than
+// Chinese).
+QFont boldChineseFont(int size)
 {
-    QFont font = Fonts::font(QStringLiteral("Noto Sans SC,Noto Sans"), size);
+    QFont font = Fonts::font(QStringLiteral("Noto Sans SC"), size);
     font.setBold(true);
     return font;
 }
@@ -118,7 +135,7 @@ DebugDialog::~DebugDialog()
 void DebugDialog::buildForm()
 {
     setFixedSize(480, 272);
-    const QFont statusFont = boldLanguageFont(FONT_SIZE_TINY);
+    const QFont statusFont = boldChineseFont(FONT_SIZE_TINY);
     label_motorState = addLabel(this, "label_motorState", tr("电机转"), {300, 0, 58, 20});
     label_chamberState = addLabel(this, "label_chamberState", tr("进出舱"), {360, 0, 58, 20});
     label_haspanelState = addLabel(this, "label_haspanelState", tr("有无盘"), {420, 0, 58, 20});
@@ -130,7 +147,7 @@ void DebugDialog::buildForm()
     tabWidget = new QTabWidget(this);
     tabWidget->setObjectName(QStringLiteral("tabWidget"));
     tabWidget->setGeometry(0, 22, 480, 200);
-    tabWidget->setFont(Fonts::languageFont(FONT_SIZE_SMALL));
+    tabWidget->setFont(captionFont());
     tabWidget->addTab(motorTab(), tr("电机"));
     tabWidget->addTab(temperatureTab(), tr("温度"));
     tabWidget->addTab(positioningTab(), tr("定位"));
@@ -192,7 +209,7 @@ QWidget* DebugDialog::temperatureTab()
             addLabel(page, captions[i], QString::fromLatin1(texts[i]), {10, 8 + 34 * i, 60, 30});
         caption->setFont(Fonts::font(QStringLiteral("Noto Sans"), FONT_SIZE_MIDDLE));
         readings[i] = addLabel(page, values[i], QString(), {72, 8 + 34 * i, 80, 30});
-        readings[i]->setFont(boldLanguageFont(FONT_SIZE_SMALL));
+        readings[i]->setFont(boldChineseFont(FONT_SIZE_SMALL));
     }
     label_PT100 = readings[0];
     label_ntc1 = readings[1];
@@ -275,7 +292,7 @@ QWidget* DebugDialog::stopTab()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tab_6"));
     label_3 = addLabel(page, "label_3", QString(), {20, 20, 160, 50});
-    label_3->setFont(boldLanguageFont(FONT_SIZE_BIG));
+    label_3->setFont(boldChineseFont(FONT_SIZE_BIG));
     connect(addButton(page, "pushButton_5501", QStringLiteral("5500"), {200, 20, 100, 40}),
             &QPushButton::clicked, this, &DebugDialog::BLDC_SetSpeed5K5);
     connect(addButton(page, "pushButton_Run_2", tr("启动"), {200, 80, 100, 40}),
