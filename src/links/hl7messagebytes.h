@@ -6,8 +6,17 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
+
+// The characters HL7msg::escape() writes otherwise.
+inline constexpr auto kHl7Delimiters = [] {
+    std::array<bool, 0x80> table{};
+    for (const char c : {'\\', '|', '^', '~', '&', '\r', '\n', '\x0b', '\x1c'})
+        table[size_t(c)] = true;
+    return table;
+}();
 
 // The texts of numbers written lately, on this thread. Every message of a
 // batch writes each value's reference range and limits, the same few
@@ -87,6 +96,22 @@ public:
         char* to = room(size);
         for (qsizetype i = 0; i < size; ++i)
             to[i] = char(text[i]);
+    }
+    // The characters when every one is below 0x80 and none is a delimiter,
+    // one byte each; false, with nothing written, otherwise. Looking and
+    // copying in one pass: most texts of a message are plain.
+    bool putPlain(const char16_t* text, qsizetype size)
+    {
+        char* to = room(size);
+        for (qsizetype i = 0; i < size; ++i) {
+            const char16_t c = text[i];
+            if (c >= 0x80 || kHl7Delimiters[c]) {
+                m_size -= size;
+                return false;
+            }
+            to[i] = char(c);
+        }
+        return true;
     }
     // The bytes from..from+size written before, again.
     void again(qsizetype from, qsizetype size)

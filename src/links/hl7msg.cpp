@@ -118,23 +118,16 @@ public:
     }
     Segment& set(int field, const QString& text)
     {
-        MessageBytes& out = this->field(field);
-        const char16_t* begin = reinterpret_cast<const char16_t*>(text.utf16());
-        const char16_t* end = begin + text.size();
-        if (std::all_of(begin, end, [](char16_t c) { return c < 0x80; }))
-            out.putAscii(begin, text.size());
-        else
-            putGb(out, text, field < m_last);
+        putText(this->field(field), field, text);
         return *this;
     }
     // The text as HL7msg::escape() gives it, without a text of its own for
     // the usual one that needs no escape.
     Segment& escaped(int field, const QString& text)
     {
-        if (!HL7msg::plainAscii(text))
-            return set(field, HL7msg::escape(text));
-        this->field(field).putAscii(reinterpret_cast<const char16_t*>(text.constData()),
-                                    text.size());
+        MessageBytes& out = this->field(field);
+        if (!out.putPlain(reinterpret_cast<const char16_t*>(text.utf16()), text.size()))
+            putText(out, field, HL7msg::escape(text));
         return *this;
     }
     Segment& set(int field, const char* ascii)
@@ -160,6 +153,15 @@ public:
     }
 
 private:
+    void putText(MessageBytes& out, int field, const QString& text)
+    {
+        const char16_t* begin = reinterpret_cast<const char16_t*>(text.utf16());
+        const char16_t* end = begin + text.size();
+        if (std::all_of(begin, end, [](char16_t c) { return c < 0x80; }))
+            out.putAscii(begin, text.size());
+        else
+            putGb(out, text, field < m_last);
+    }
     // The "|" of each field up to `field`.
     void separators(int field)
     {
@@ -312,6 +314,9 @@ struct NameRule
     Kind kind = Plain;
     bool computed = false;
 
+    // A name is looked for in a few neighbouring slots of its hash, so that
+    // two names of a disc that share a slot do not push each other out at
+    // every message.
     static NameRule of(const QString& name)
     {
         struct Kept
@@ -319,16 +324,32 @@ struct NameRule
             QString name;
             NameRule rule;
         };
-        thread_local Kept kept[32];
+        constexpr quint32 kSlots = 64;
+        constexpr quint32 kWays = 4;
+        thread_local Kept kept[kSlots];
+        thread_local quint32 replaced = 0;
         const char16_t* chars = reinterpret_cast<const char16_t*>(name.constData());
         const qsizetype size = name.size();
-        const quint32 key =
-            quint32(size) * 31 + (size > 0 ? chars[0] : 0) * 7 + (size > 1 ? chars[size - 1] : 0);
-        Kept& slot = kept[key % 32];
-        if (slot.name.isNull() || slot.name != name) {
-            slot.rule = find(name);
-            slot.name = name;
+        quint32 key = quint32(size);
+        for (qsizetype i = 0; i < size; ++i)
+            key = key * 31 + chars[i];
+        const quint32 first = (key * 0x9E3779B1u) >> 26;
+        for (quint32 way = 0; way < kWays; ++way) {
+            Kept& slot = kept[(first + way) % kSlots];
+            if (slot.name.isNull()) {
+                slot.rule = find(name);
+                slot.name = name;
+                return slot.rule;
+            }
+            // A name of the same record list shares its text with the one
+            // kept: most look-ups end at the pointer.
+            if (slot.name.size() == size &&
+                (slot.name.constData() == name.constData() || slot.name == name))
+                return slot.rule;
         }
+        Kept& slot = kept[(first + replaced++ % kWays) % kSlots];
+        slot.rule = find(name);
+        slot.name = name;
         return slot.rule;
     }
 

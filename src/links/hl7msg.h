@@ -62,9 +62,6 @@ public:
     // A text with the separator and encoding characters and line ends
     // escaped, the frame bytes left out.
     static QString escape(const QString& text);
-    // True when every character is below 0x80 and escape() leaves the text
-    // as it is: the text's bytes are then its characters.
-    static bool plainAscii(QStringView text);
     // The word of the current language for a species or sample type, or the
     // text itself when it is in no row. `immune` selects the immunoassay tables.
     static QString speciesWord(const QString& text, bool immune);

@@ -3,6 +3,7 @@
 #include "hl7msg.h"
 
 #include "config/interfacelanguage.h"
+#include "links/hl7messagebytes.h"
 
 #include <QHash>
 #include <QStringList>
@@ -165,30 +166,12 @@ const WordIndex& sampleIndex()
 
 } // namespace
 
-namespace {
-
-// The characters escape() writes otherwise.
-constexpr auto kDelimiters = [] {
-    std::array<bool, 0x80> table{};
-    for (const char c : {'\\', '|', '^', '~', '&', '\r', '\n', '\x0b', '\x1c'})
-        table[size_t(c)] = true;
-    return table;
-}();
-
-} // namespace
-
-bool HL7msg::plainAscii(QStringView text)
-{
-    return std::all_of(text.begin(), text.end(),
-                       [](QChar c) { return c.unicode() < 0x80 && !kDelimiters[c.unicode()]; });
-}
-
 QString HL7msg::escape(const QString& text)
 {
     // Most texts hold none of the delimiters: they are passed on as they are.
     const auto delimiter = [](QChar c) {
         const char16_t u = c.unicode();
-        return u < 0x80 && kDelimiters[u];
+        return u < 0x80 && kHl7Delimiters[u];
     };
     if (std::none_of(text.cbegin(), text.cend(), delimiter))
         return text;
