@@ -110,6 +110,45 @@ QList<QByteArray> withoutTimes(const QByteArray& frames)
     return out;
 }
 
+// Where a run's time went, from the scheduler's counts (schedstat): the
+// time this process's threads and its peers' threads ran and waited to
+// run, in ms. A ratio beside its wall time tells whether a slow run did
+// more work or waited for a core.
+struct CpuUse
+{
+    double ownRun = 0;
+    double ownWait = 0;
+    double peerRun = 0;
+    double peerWait = 0;
+
+    static void addThreads(const QString& tasks, double& run, double& wait)
+    {
+        for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile stat(tasks + "/" + task + "/schedstat");
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QList<QByteArray> fields = stat.readAll().split(' ');
+            if (fields.size() < 2)
+                continue;
+            run += fields.at(0).toDouble() / 1e6;
+            wait += fields.at(1).toDouble() / 1e6;
+        }
+    }
+    // The counts now; `peer` is the peer program's process.
+    static CpuUse now(qint64 peer)
+    {
+        CpuUse use;
+        addThreads("/proc/self/task", use.ownRun, use.ownWait);
+        addThreads(QString("/proc/%1/task").arg(peer), use.peerRun, use.peerWait);
+        return use;
+    }
+    CpuUse since(const CpuUse& before) const
+    {
+        return {ownRun - before.ownRun, ownWait - before.ownWait, peerRun - before.peerRun,
+                peerWait - before.peerWait};
+    }
+};
+
 constexpr int kAckWaitMs = 10000;
 
 // Sends each frame to the MLLP peer on 127.0.0.1:`port` and waits for its
@@ -309,11 +348,15 @@ int main(int argc, char** argv)
                 kResults, kRuns);
     std::vector<double> linkTimes;
     std::vector<double> clientTimes;
+    std::vector<CpuUse> linkUse;
+    std::vector<CpuUse> clientUse;
     long peakAbove = 0;
     // The runs of one setting: each the C client's batch, then the link's.
     const auto measureRuns = [&](std::vector<double>& ratios, const char* setting) {
         for (int run = 0; run < kRuns; ++run) {
+            const CpuUse clientStart = CpuUse::now(clientPeer.processId());
             const double clientSeconds = cClientSeconds(clientPort.toUShort(), frames);
+            clientUse.push_back(CpuUse::now(clientPeer.processId()).since(clientStart));
             if (clientSeconds < 0) {
                 BenchRow::fail("the C client's peer did not answer");
                 return false;
@@ -326,20 +369,27 @@ int main(int argc, char** argv)
             sampler.start(5);
             const long before = residentKb();
             ended = 0;
+            const CpuUse linkStart = CpuUse::now(peer.processId());
             QElapsedTimer clock;
             clock.start();
             peer.send("push " + QByteArray("MSG_ERGODIC").toHex());
             const bool finished = QTest::qWaitFor([&ended] { return ended != 0; }, 600000);
             const double linkSeconds = clock.elapsed() / 1000.0;
             sampler.stop();
+            linkUse.push_back(CpuUse::now(peer.processId()).since(linkStart));
             if (!finished || ended != 1) {
                 std::printf("run %d: the batch %s after %.3f s\n", run,
                             ended == -1 ? "timed out" : "did not end", linkSeconds);
                 BenchRow::fail("the batch did not end");
                 return false;
             }
-            std::printf("run %d%s: link %.3f s, C client %.3f s\n", run, setting, linkSeconds,
-                        clientSeconds);
+            const CpuUse& l = linkUse.back();
+            const CpuUse& c = clientUse.back();
+            std::printf("run %d%s: link %.3f s, C client %.3f s; ms run (waited to run): "
+                        "link %.0f (%.0f), its peer %.0f (%.0f); C client %.0f (%.0f), its peer "
+                        "%.0f (%.0f)\n",
+                        run, setting, linkSeconds, clientSeconds, l.ownRun, l.ownWait, l.peerRun,
+                        l.peerWait, c.ownRun, c.ownWait, c.peerRun, c.peerWait);
             peakAbove = std::max(peakAbove, peak - before);
             linkTimes.push_back(linkSeconds);
             clientTimes.push_back(clientSeconds);
@@ -391,6 +441,26 @@ int main(int argc, char** argv)
     std::printf("  ratio%s: %.2f (%.2f-%.2f; target at most %.1f)\n", loaded.c_str(),
                 median(loadedRatios), *std::min_element(loadedRatios.begin(), loadedRatios.end()),
                 *std::max_element(loadedRatios.begin(), loadedRatios.end()), kTargetRatio);
+
+    // Medians per message of the quiet runs, then the loaded ones.
+    const auto perMessage = [](const std::vector<CpuUse>& uses, size_t from, auto field) {
+        std::vector<double> values;
+        for (size_t i = from; i < std::min(uses.size(), from + kRuns); ++i)
+            values.push_back(uses[i].*field * 1000.0 / kResults);
+        return values.empty() ? 0.0 : median(values);
+    };
+    for (size_t from : {size_t(0), size_t(kRuns)}) {
+        std::printf("  us per message run (waited to run)%s: link %.1f (%.1f), its peer %.1f "
+                    "(%.1f); C client %.1f (%.1f), its peer %.1f (%.1f)\n",
+                    from == 0 ? "" : loaded.c_str(), perMessage(linkUse, from, &CpuUse::ownRun),
+                    perMessage(linkUse, from, &CpuUse::ownWait),
+                    perMessage(linkUse, from, &CpuUse::peerRun),
+                    perMessage(linkUse, from, &CpuUse::peerWait),
+                    perMessage(clientUse, from, &CpuUse::ownRun),
+                    perMessage(clientUse, from, &CpuUse::ownWait),
+                    perMessage(clientUse, from, &CpuUse::peerRun),
+                    perMessage(clientUse, from, &CpuUse::peerWait));
+    }
 
     const char kClient[] = "a C client sending the same pre-built frames to the same peer "
                            "program, waiting for each acknowledgement";

@@ -27,6 +27,7 @@ public:
     void send(const QByteArray& line);
     // Everything the peer printed.
     QByteArray output() const { return m_output; }
+    qint64 processId() const { return m_process.processId(); }
 
 private:
     QProcess m_process;
