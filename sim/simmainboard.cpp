@@ -37,6 +37,13 @@ constexpr int kDrawerMoveMs = 1500;
 constexpr int kReaderPollMs = 50;
 // Real milliseconds: the longest the board sleeps with nothing due.
 constexpr int kQuietLookMs = 50;
+// Real milliseconds: the shortest time from one report of a kind to the
+// next, the loop's own sleep. At the fastest time scale a 200 ms period is
+// 20 real microseconds, less than a turn of the loop that writes the
+// reports: every report was then overdue, and the board did nothing but
+// write reports and the program's reader nothing but read them, on the
+// cores the program shares with it.
+constexpr double kShortestReportGapMs = 1.0;
 
 // The firmware loader: start and handshake frames, and its block replies.
 constexpr quint8 kLoaderStart = 0xF0;
@@ -621,18 +628,24 @@ void SimMainBoard::advance(qint64 now)
 }
 
 // The loader sends no reports: the board's firmware is not running.
+// A report period in board time, at least the shortest real gap.
+qint64 SimMainBoard::reportPeriod(int ms)
+{
+    return std::max<qint64>(ms, std::llround(kShortestReportGapMs / Clock::timeScale()));
+}
+
 void SimMainBoard::sendReports(qint64 now)
 {
     endRestart(now);
     if (!m_reportsEnabled || m_loader || restarting())
         return;
     if (now >= m_nextSpeedReport) {
-        m_nextSpeedReport = now + kSpeedReportMs;
+        m_nextSpeedReport = now + reportPeriod(kSpeedReportMs);
         const int stuck = m_stuckSpeed;
         report(0x1A, static_cast<quint16>(stuck >= 0 ? stuck : speed()));
     }
     if (now >= m_nextTempReport) {
-        m_nextTempReport = now + kTempReportMs;
+        m_nextTempReport = now + reportPeriod(kTempReportMs);
         const double override = m_temperatureOverride;
         const double t1 = std::isnan(override) ? m_temperature.load() : override;
         report(0x34, static_cast<quint16>(std::lround(t1 * 100)));
@@ -640,7 +653,7 @@ void SimMainBoard::sendReports(qint64 now)
         report(0x36, static_cast<quint16>(std::lround(kAmbient * 100)));
     }
     if (now >= m_nextDrawerReport) {
-        m_nextDrawerReport = now + kDrawerReportMs;
+        m_nextDrawerReport = now + reportPeriod(kDrawerReportMs);
         report(0x45, static_cast<quint16>(m_drawerState));
     }
 }

@@ -145,6 +145,7 @@ private:
     void sendFrame(const QByteArray& frame);
     void advance(qint64 now);
     void sendReports(qint64 now);
+    static qint64 reportPeriod(int ms);
     void flushAnswers(qint64 now);
     void releaseHeldAnswers();
     void runRotor();
