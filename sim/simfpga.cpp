@@ -92,10 +92,11 @@ bool SimFpga::start()
     m_disc->loadPanelLibrary(QDir(library).exists() ? library : QStringLiteral(":/sim_panels/"));
     m_server = std::make_unique<SimSocketServer>(
         SystemPaths::map(QStringLiteral("/dev/spidev3.0")), [this](const QByteArray& request) {
-            return SpiDevice::serveStepsInPlace(
-                request, [this](const char* tx, qsizetype size, char* rx) {
-                    return transferInto(tx, size, rx);
-                });
+            ++m_requests;
+            return SpiDevice::serveStepsInPlace(request,
+                                                [this](const char* tx, qsizetype size, char* rx) {
+                                                    return transferInto(tx, size, rx);
+                                                });
         });
     return m_server->listen();
 }
@@ -408,6 +409,7 @@ void SimFpga::clearLog()
     QMutexLocker lock(&m_mutex);
     m_written.clear();
     m_reads.fill(0);
+    m_requests = 0;
 }
 
 quint16 SimFpga::registerValue(quint8 reg) const

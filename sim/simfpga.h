@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -50,6 +51,9 @@ public:
     QList<quint32> writtenWords() const;
     int readCount(quint8 reg) const;
     void clearLog();
+    // The requests the program's link sent since the start or the last
+    // clearLog(): a sequence of transfers is one.
+    int requestsServed() const { return m_requests; }
     quint16 registerValue(quint8 reg) const;
     quint16 daValue(int channel) const;
     int beeps() const;
@@ -137,6 +141,7 @@ private:
 
     SimDisc* m_disc;
     std::unique_ptr<SimSocketServer> m_server;
+    std::atomic<int> m_requests{0};
     QElapsedTimer m_clock;
 
     mutable QMutex m_mutex;

@@ -123,6 +123,45 @@ void CollectCtl::readBlock(unsigned char addressRegister, unsigned char dataRegi
     out = spi->readAddressedRun(addressRegister, first, Fpga::kBlockSamples, dataRegister);
 }
 
+namespace {
+
+SPIdataThread::AddressedRun blockRun(unsigned char addressRegister, unsigned char dataRegister,
+                                     unsigned char block)
+{
+    return {addressRegister, static_cast<unsigned short>(block * Fpga::kBlockSamples + 1),
+            Fpga::kBlockSamples, dataRegister};
+}
+
+unsigned short largest(const QVector<unsigned short>& samples)
+{
+    return samples.isEmpty() ? 0 : *std::max_element(samples.begin(), samples.end());
+}
+
+} // namespace
+
+QVector<CollectCtl::BlockMaxima> CollectCtl::readMaxima(const QVector<unsigned char>& blocks)
+{
+    QVector<SPIdataThread::AddressedRun> runs;
+    runs.reserve(2 * blocks.size());
+    for (unsigned char block : blocks) {
+        runs.append(blockRun(Fpga::Channel1Address, Fpga::Channel1Data, block));
+        runs.append(blockRun(Fpga::Channel2Address, Fpga::Channel2Data, block));
+    }
+    const QVector<QVector<quint16>> read = spi->readAddressedRuns(runs);
+    QVector<BlockMaxima> maxima;
+    maxima.reserve(blocks.size());
+    for (int i = 0; i < blocks.size(); ++i)
+        maxima.append({largest(read.at(2 * i)), largest(read.at(2 * i + 1))});
+    if (!blocks.isEmpty()) {
+        // As the last ReadAD1Max_FPGA() and ReadAD2Max_FPGA() leave them.
+        ch1Block = read.at(read.size() - 2);
+        ch2Block = read.last();
+        std::sort(ch1Block.begin(), ch1Block.end());
+        std::sort(ch2Block.begin(), ch2Block.end());
+    }
+    return maxima;
+}
+
 void CollectCtl::Read_CHANNEL1_AD(const unsigned char& block, QVector<unsigned short>& out)
 {
     readBlock(Fpga::Channel1Address, Fpga::Channel1Data, block, out);

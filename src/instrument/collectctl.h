@@ -39,6 +39,15 @@ public:
     void Read_CHANNEL2_AD(const unsigned char& block, QVector<unsigned short>& out);
     unsigned short ReadAD1Max_FPGA(const unsigned char& block);
     unsigned short ReadAD2Max_FPGA(const unsigned char& block);
+    // ReadAD1Max_FPGA(b) and then ReadAD2Max_FPGA(b) for each of the blocks,
+    // in order: the same transfers and the same cached blocks after them,
+    // as one sequence where the link carries sequences.
+    struct BlockMaxima
+    {
+        unsigned short ch1 = 0;
+        unsigned short ch2 = 0;
+    };
+    QVector<BlockMaxima> readMaxima(const QVector<unsigned char>& blocks);
 
     QVector<unsigned short> channel1Block() const { return ch1Block; }
     QVector<unsigned short> channel2Block() const { return ch2Block; }

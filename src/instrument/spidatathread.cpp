@@ -8,6 +8,7 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -189,37 +190,60 @@ QVector<quint16> SPIdataThread::readAddressedRun(unsigned char addressRegister,
                                                  unsigned short first, int count,
                                                  unsigned char dataRegister)
 {
-    QVector<quint16> values;
+    return readAddressedRuns({{addressRegister, first, count, dataRegister}}).value(0);
+}
+
+QVector<QVector<quint16>> SPIdataThread::readAddressedRuns(const QVector<AddressedRun>& runs)
+{
+    QVector<QVector<quint16>> values(runs.size());
     // A sample register's reply needs a second look exactly when it is an
     // idle word, where a sequence can stop.
-    const bool sampleRegister =
-        dataRegister == Fpga::Channel1Data || dataRegister == Fpga::Channel2Data;
-    if (!descriptor || !descriptor->batchesSteps() || !sampleRegister) {
+    const bool sampleRegisters = std::all_of(runs.begin(), runs.end(), [](const AddressedRun& run) {
+        return run.dataRegister == Fpga::Channel1Data || run.dataRegister == Fpga::Channel2Data;
+    });
+    if (!descriptor || !descriptor->batchesSteps() || !sampleRegisters) {
         QVector<unsigned char> reply;
-        for (int i = 0; i < count; ++i) {
-            readAddressed(addressRegister, static_cast<unsigned short>(first + i), dataRegister,
-                          reply);
-            values.append(replyValue(reply));
+        for (int r = 0; r < runs.size(); ++r) {
+            const AddressedRun& run = runs.at(r);
+            for (int i = 0; i < run.count; ++i) {
+                readAddressed(run.addressRegister, static_cast<unsigned short>(run.first + i),
+                              run.dataRegister, reply);
+                values[r].append(replyValue(reply));
+            }
         }
         return values;
     }
-    unsigned char readWord[4];
-    ulong2array(Fpga::word(Fpga::ReadWord, dataRegister), readWord);
-    const QByteArray readTx(reinterpret_cast<const char*>(readWord), 4);
     // A block is two hundred steps and a self-check reads hundreds of
     // blocks: the address words share one buffer, which outlives the steps.
-    QByteArray addressWords(4 * count, Qt::Uninitialized);
+    int pairs = 0;
+    for (const AddressedRun& run : runs)
+        pairs += qMax(0, run.count);
+    QByteArray addressWords(4 * pairs, Qt::Uninitialized);
+    QByteArray readWords(4 * runs.size(), Qt::Uninitialized);
     QVector<SpiDevice::Step> steps;
-    steps.reserve(2 * count);
-    for (int i = 0; i < count; ++i) {
-        unsigned char addressWord[4];
-        ulong2array(Fpga::word(Fpga::WriteWord, addressRegister, static_cast<quint16>(first + i)),
-                    addressWord);
-        memcpy(addressWords.data() + 4 * i, addressWord, 4);
-        steps.append({QByteArray::fromRawData(addressWords.constData() + 4 * i, 4), false});
-        steps.append({readTx, true});
+    steps.reserve(2 * pairs);
+    // The run of each read step, in order.
+    QVector<int> runOfRead;
+    runOfRead.reserve(pairs);
+    int word = 0;
+    for (int r = 0; r < runs.size(); ++r) {
+        const AddressedRun& run = runs.at(r);
+        unsigned char readWord[4];
+        ulong2array(Fpga::word(Fpga::ReadWord, run.dataRegister), readWord);
+        memcpy(readWords.data() + 4 * r, readWord, 4);
+        const QByteArray readTx = QByteArray::fromRawData(readWords.constData() + 4 * r, 4);
+        values[r].reserve(run.count);
+        for (int i = 0; i < run.count; ++i, ++word) {
+            unsigned char addressWord[4];
+            ulong2array(Fpga::word(Fpga::WriteWord, run.addressRegister,
+                                   static_cast<quint16>(run.first + i)),
+                        addressWord);
+            memcpy(addressWords.data() + 4 * word, addressWord, 4);
+            steps.append({QByteArray::fromRawData(addressWords.constData() + 4 * word, 4), false});
+            steps.append({readTx, true});
+            runOfRead.append(r);
+        }
     }
-    values.reserve(count);
     QVector<unsigned char> reply;
     QMutexLocker pairLock(&pairMutex);
     for (int at = 0; at < steps.size();) {
@@ -232,9 +256,10 @@ QVector<quint16> SPIdataThread::readAddressedRun(unsigned char addressRegister,
         for (int step = 0; step < received.ran; ++step) {
             const bool failed = received.failed && step == received.ran - 1;
             const qsizetype size = failed ? 0 : steps.at(at).tx.size();
-            const char* const word = rx;
+            const char* const answer = rx;
             rx += size;
-            const bool isRead = (at++ % 2) == 1;
+            const int index = at++;
+            const bool isRead = (index % 2) == 1;
             result = failed ? -1 : static_cast<int>(size);
             if (!isRead) {
                 if (failed)
@@ -243,14 +268,16 @@ QVector<quint16> SPIdataThread::readAddressedRun(unsigned char addressRegister,
             }
             reply.resize(2);
             const bool whole = size == 4;
-            reply[0] = whole ? static_cast<unsigned char>(word[2]) : 0;
-            reply[1] = whole ? static_cast<unsigned char>(word[3]) : 0;
+            reply[0] = whole ? static_cast<unsigned char>(answer[2]) : 0;
+            reply[1] = whole ? static_cast<unsigned char>(answer[3]) : 0;
             if (!whole)
                 qDebug() << "can't send spi message";
             // The sequence stopped here: the remaining tries of readMySPI().
+            const auto* readWord =
+                reinterpret_cast<const unsigned char*>(steps.at(index).tx.constData());
             for (int i = 1; i < kReadTries && !replyAccepted(readWord, reply, 0); ++i)
                 readSPI(readWord, reply);
-            values.append(replyValue(reply));
+            values[runOfRead.at(index / 2)].append(replyValue(reply));
         }
     }
     return values;

@@ -56,6 +56,18 @@ public:
     // run of pairs up to the next reply that needs a second look.
     QVector<quint16> readAddressedRun(unsigned char addressRegister, unsigned short first,
                                       int count, unsigned char dataRegister);
+    // The arguments of one readAddressedRun().
+    struct AddressedRun
+    {
+        unsigned char addressRegister;
+        unsigned short first;
+        int count;
+        unsigned char dataRegister;
+    };
+    // readAddressedRun() of each run, in order, with the values of each run;
+    // a link that carries whole sequences gets the runs as one, so that the
+    // blocks of both channels after a flash cost one round trip.
+    QVector<QVector<quint16>> readAddressedRuns(const QVector<AddressedRun>& runs);
 
     // The start-up echo test: writes 0x01F3 into the echo register and
     // expects its bitwise complement back.

@@ -301,9 +301,12 @@ QVector<double> stableAbsorbances(const McuCfg& cfg, int w1, int w2)
                                        {num(w1), num(w2)});
             break;
         }
-        for (unsigned char block = 0; block < kStableFlashes; ++block) {
-            const int i1 = CollectCtl::Instance()->ReadAD1Max_FPGA(block);
-            const int i2 = CollectCtl::Instance()->ReadAD2Max_FPGA(block);
+        QVector<unsigned char> blocks;
+        for (unsigned char block = 0; block < kStableFlashes; ++block)
+            blocks.append(block);
+        for (const CollectCtl::BlockMaxima& block : CollectCtl::Instance()->readMaxima(blocks)) {
+            const int i1 = block.ch1;
+            const int i2 = block.ch2;
             if (usable)
                 values.append(
                     -std::log10((i1 - cfg.wl1id.at(w1)) / ((i2 - cfg.wl2id.at(w2)) * da1 / da2)));

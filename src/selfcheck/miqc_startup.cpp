@@ -53,8 +53,9 @@ bool collectRail(unsigned char channel, RailReading& reading)
     McuCtl::Instance()->DA_SetValue(channel, MiQC::DA_SET);
     if (!McuCtl::Instance()->ForceCollect())
         return false;
-    reading.ch1 = CollectCtl::Instance()->ReadAD1Max_FPGA(0);
-    reading.ch2 = CollectCtl::Instance()->ReadAD2Max_FPGA(0);
+    const CollectCtl::BlockMaxima block = CollectCtl::Instance()->readMaxima({0}).value(0);
+    reading.ch1 = block.ch1;
+    reading.ch2 = block.ch2;
     return true;
 }
 
@@ -143,8 +144,9 @@ bool MiQC::Dark_Current_Collect(McuCfg& record, unsigned char index)
     for (int i = 0; i < kDarkCollections; ++i) {
         if (!McuCtl::Instance()->ForceCollect())
             return false;
-        sum1 += CollectCtl::Instance()->ReadAD1Max_FPGA(0);
-        sum2 += CollectCtl::Instance()->ReadAD2Max_FPGA(0);
+        const CollectCtl::BlockMaxima block = CollectCtl::Instance()->readMaxima({0}).value(0);
+        sum1 += block.ch1;
+        sum2 += block.ch2;
     }
     record.wl1id.append(storedDark(sum1 / kDarkCollections));
     record.wl2id.append(storedDark(sum2 / kDarkCollections));
@@ -159,8 +161,7 @@ bool MiQC::Dark_Current_Set()
     selfCheckEntry(8, 8);
     if (!McuCtl::Instance()->ForceCollect())
         return false;
-    CollectCtl::Instance()->ReadAD1Max_FPGA(0);
-    CollectCtl::Instance()->ReadAD2Max_FPGA(0);
+    CollectCtl::Instance()->readMaxima({0});
     for (unsigned char index = 0; index <= 8; ++index) {
         if (!Dark_Current_Collect(record, index))
             return false;
@@ -259,6 +260,5 @@ void MiQC::Set_IRCUV()
     selfCheckEntry(McuCtl::kCuvChannel, McuCtl::kIrChannel);
     if (!McuCtl::Instance()->ForceCollect())
         return;
-    CollectCtl::Instance()->ReadAD1Max_FPGA(0);
-    CollectCtl::Instance()->ReadAD2Max_FPGA(0);
+    CollectCtl::Instance()->readMaxima({0});
 }

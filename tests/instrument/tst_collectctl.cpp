@@ -75,6 +75,59 @@ private slots:
         QCOMPARE(collect->channel2Block(), sorted);
     }
 
+    // Both channels of several blocks at once give what the single reads
+    // give, by the same transfers and with the same blocks cached after
+    // them; a sample that needs a second look (0) neither stops the
+    // remaining blocks nor lands in another block's values.
+    void maximaOfSeveralBlocksAsTheSingleReadsGiveThem()
+    {
+        for (int block = 0; block < 3; ++block) {
+            QVector<quint16> one;
+            QVector<quint16> two;
+            for (int i = 0; i < 100; ++i) {
+                one << static_cast<quint16>(1000 * (block + 1) + (i * 37) % 101);
+                two << static_cast<quint16>(500 * (block + 1) + (i * 53) % 97);
+            }
+            if (block == 1)
+                two[40] = 0;
+            m_bench->fpga.setSamples(1, block * 100 + 1, one);
+            m_bench->fpga.setSamples(2, block * 100 + 1, two);
+        }
+        CollectCtl* collect = CollectCtl::Instance();
+        QVector<CollectCtl::BlockMaxima> single;
+        for (unsigned char block = 0; block < 3; ++block) {
+            const unsigned short ch1 = collect->ReadAD1Max_FPGA(block);
+            single.append({ch1, collect->ReadAD2Max_FPGA(block)});
+        }
+        const QList<quint32> singleWords = m_bench->written();
+        const int singleReads1 = m_bench->fpga.readCount(0x26);
+        const int singleReads2 = m_bench->fpga.readCount(0x27);
+        const QVector<unsigned short> cached1 = collect->channel1Block();
+        const QVector<unsigned short> cached2 = collect->channel2Block();
+        const int singleRequests = m_bench->fpga.requestsServed();
+        m_bench->fpga.clearLog();
+        collect->ReadAD1Max_FPGA(9);
+        collect->ReadAD2Max_FPGA(9);
+        m_bench->fpga.clearLog();
+
+        const QVector<CollectCtl::BlockMaxima> maxima = collect->readMaxima({0, 1, 2});
+        QCOMPARE(maxima.size(), 3);
+        for (int block = 0; block < 3; ++block) {
+            QCOMPARE(maxima.at(block).ch1, single.at(block).ch1);
+            QCOMPARE(maxima.at(block).ch2, single.at(block).ch2);
+        }
+        QCOMPARE(single.at(2).ch1, quint16(3100));
+        QCOMPARE(m_bench->written(), singleWords);
+        QCOMPARE(m_bench->fpga.readCount(0x26), singleReads1);
+        QCOMPARE(m_bench->fpga.readCount(0x27), singleReads2);
+        QCOMPARE(singleReads2, 300 + 2);
+        QCOMPARE(collect->channel1Block(), cached1);
+        QCOMPARE(collect->channel2Block(), cached2);
+        // Up to the zero, its two more looks, and the rest.
+        QCOMPARE(m_bench->fpga.requestsServed(), 4);
+        QVERIFY(singleRequests > 6);
+    }
+
     void zeroSamplesAreReadThreeTimes()
     {
         CollectCtl* collect = CollectCtl::Instance();
