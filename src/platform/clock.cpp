@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cmath>
 
+#include <sys/prctl.h>
+
 namespace {
 
 // Round trip of a frame through a pseudo-terminal or socket to the simulator
@@ -26,6 +28,8 @@ int replyLatencyFloorMs()
 // How often a wait for an answer looks again.
 constexpr int kAnswerPollMs = 2;
 constexpr qint64 kFastestAnswerPollUs = 20;
+// The timer slack of a thread that sleeps at the fastest scale.
+constexpr unsigned long kFastestSleepSlackNs = 1000;
 
 QMutex offsetMutex;
 qint64 offsetMs = 0;
@@ -102,6 +106,18 @@ void pause(int ms)
         QThread::msleep(static_cast<unsigned long>(ms));
 }
 
+// A sleep of a few microseconds: the kernel's default slack would make each
+// one last 50 microseconds or more, ten times what the simulated instrument
+// was asked for, and a self-check sleeps a hundred times on its way.
+void sleepMicroseconds(unsigned long us)
+{
+    thread_local const bool precise = [] {
+        return ::prctl(PR_SET_TIMERSLACK, kFastestSleepSlackNs, 0, 0, 0) == 0;
+    }();
+    Q_UNUSED(precise);
+    QThread::usleep(us);
+}
+
 // Sleeps before a wait for an answer looks again: kAnswerPollMs, or what is
 // left of the wait; at the fastest scale a few microseconds, for the
 // simulator answers within tens of them.
@@ -109,7 +125,7 @@ void pauseBeforeLook(const QDeadlineTimer& deadline)
 {
     if (Clock::timeScale() <= kFastestScale) {
         const qint64 leftUs = deadline.remainingTimeNSecs() / 1000;
-        QThread::usleep(
+        sleepMicroseconds(
             static_cast<unsigned long>(qBound<qint64>(1, leftUs, kFastestAnswerPollUs)));
         return;
     }
@@ -133,7 +149,7 @@ void Clock::sleep(int ms)
         if (us <= 1)
             QThread::yieldCurrentThread();
         else
-            QThread::usleep(static_cast<unsigned long>(us));
+            sleepMicroseconds(static_cast<unsigned long>(us));
     }
     ClockWaits::note(ms);
 }

@@ -22,8 +22,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
+#include <QVector>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 class TestHostMode : public QObject
@@ -312,6 +314,16 @@ void TestHostMode::clockScalesWaits()
     for (int i = 0; i < 200; ++i)
         Clock::sleep(100);
     QVERIFY2(sleeps.elapsed() < 150, qPrintable(QString::number(sleeps.elapsed())));
+    // ...each about as long as asked: the kernel's default slack of 50 us
+    // would make a sleep of 20 us last 70 us.
+    QVector<qint64> lasted;
+    for (int i = 0; i < 51; ++i) {
+        sleeps.restart();
+        Clock::sleep(200);
+        lasted.append(sleeps.nsecsElapsed() / 1000);
+    }
+    std::sort(lasted.begin(), lasted.end());
+    QVERIFY2(lasted.at(25) < 65, qPrintable(QString::number(lasted.at(25))));
     Clock::setTimeScale(-1);
     QCOMPARE(Clock::timeScale(), 1.0);
     Clock::setTimeScale(saved);
