@@ -156,6 +156,12 @@ void DebugDialog::buildForm()
     tabWidget->addTab(typeTab(), tr("类型"));
     tabWidget->addTab(hardwareTab(), tr("硬件"));
     tabWidget->setCurrentIndex(0);
+    // The image buttons take their font when their page first shows: fitting
+    // their captions to it loads a font of its own, a good part of the first
+    // opening while neither page is seen.
+    m_unfitted = {pushButton_VEXTAL, pushButton_OEM, pushButton_KEL, pushButton_new,
+                  pushButton_old};
+    connect(tabWidget, &QTabWidget::currentChanged, this, &DebugDialog::fontShownButtons);
     connect(addButton(this, "pushButton", tr("进舱"), {40, 228, 120, 38}), &QPushButton::clicked,
             this, &DebugDialog::Chamber_In);
     connect(addButton(this, "pushButton_2", tr("出舱"), {180, 228, 120, 38}), &QPushButton::clicked,
@@ -306,7 +312,6 @@ QWidget* DebugDialog::typeTab()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tab_3"));
-    const QFont font = Fonts::languageFont(FONT_SIZE_MIDDLE);
     VXLPushButton** buttons[] = {&pushButton_VEXTAL, &pushButton_OEM, &pushButton_KEL};
     const char* names[] = {"pushButton_VEXTAL", "pushButton_OEM", "pushButton_KEL"};
     const char* captions[] = {"Vextal", "OEM", "KEL"};
@@ -317,7 +322,6 @@ QWidget* DebugDialog::typeTab()
         button->setObjectName(QString::fromLatin1(names[i]));
         button->setPicName(kUnmarked);
         button->setText(QString::fromLatin1(captions[i]));
-        button->setFont(font, false);
         button->move(i < 2 ? 5 + 238 * i : 5, i < 2 ? 10 : 62);
         connect(button, &VXLPushButton::clicked, this, actions[i]);
         *buttons[i] = button;
@@ -329,7 +333,6 @@ QWidget* DebugDialog::hardwareTab()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tab_7"));
-    const QFont font = Fonts::languageFont(FONT_SIZE_MIDDLE);
     pushButton_new = new VXLPushButton(page);
     pushButton_new->setObjectName(QStringLiteral("pushButton_new"));
     pushButton_old = new VXLPushButton(page);
@@ -338,13 +341,25 @@ QWidget* DebugDialog::hardwareTab()
     pushButton_old->setPicName(kUnmarked);
     pushButton_new->setText(QStringLiteral("Lattice"));
     pushButton_old->setText(QStringLiteral("Intel"));
-    pushButton_new->setFont(font, false);
-    pushButton_old->setFont(font, false);
     pushButton_new->move(5, 10);
     pushButton_old->move(243, 10);
     connect(pushButton_new, &VXLPushButton::clicked, this, &DebugDialog::Set_NewNOB);
     connect(pushButton_old, &VXLPushButton::clicked, this, &DebugDialog::Set_OldNOB);
     return page;
+}
+
+void DebugDialog::fontShownButtons()
+{
+    QWidget* page = tabWidget->currentWidget();
+    const QFont font = Fonts::languageFont(FONT_SIZE_MIDDLE);
+    for (auto button = m_unfitted.begin(); button != m_unfitted.end();) {
+        if ((*button)->parentWidget() != page) {
+            ++button;
+            continue;
+        }
+        (*button)->setFont(font, false);
+        button = m_unfitted.erase(button);
+    }
 }
 
 void DebugDialog::chooseSpeed(int rpm)

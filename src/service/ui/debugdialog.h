@@ -88,6 +88,7 @@ private:
     void chooseSpeed(int rpm);
     void markType(int type);
     void markFpga(int variant);
+    void fontShownButtons();
 
     DebugBench* m_bench;
     int m_speed = 0;
@@ -124,4 +125,6 @@ private:
     VXLPushButton* pushButton_KEL;
     VXLPushButton* pushButton_new;
     VXLPushButton* pushButton_old;
+    // The image buttons whose page has not shown yet.
+    QList<VXLPushButton*> m_unfitted;
 };
