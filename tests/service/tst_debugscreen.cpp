@@ -18,6 +18,7 @@
 #include "service/engineeringdebug.h"
 #include "service/ui/debugdialog.h"
 #include "sim/simnetwork.h"
+#include "widgets/fonts.h"
 #include "widgets/mymessageboxtwo.h"
 #include "widgets/vxlpushbutton.h"
 
@@ -292,6 +293,23 @@ private slots:
         DebugDialog screen;
         click(&screen, "pushButton_Stop_2");
         WAIT_COMPARE(text(&screen, "label_3"), QString("02.00"));
+    }
+
+    // Their font comes when their page first shows, not at the opening.
+    void imageButtonsHaveTheirFontOnceTheirPageShows()
+    {
+        DebugDialog screen;
+        screen.show();
+        auto* tabs = screen.findChild<QTabWidget*>("tabWidget");
+        for (const char* name : {"pushButton_VEXTAL", "pushButton_OEM", "pushButton_KEL",
+                                 "pushButton_new", "pushButton_old"}) {
+            auto* button = screen.findChild<VXLPushButton*>(name);
+            QVERIFY2(button, name);
+            tabs->setCurrentWidget(button->parentWidget());
+            QCOMPARE(button->font().families(), Fonts::languageFont(14).families());
+            QCOMPARE(button->font().pointSize(), DebugDialog::FONT_SIZE_MIDDLE);
+            QVERIFY(!button->font().bold());
+        }
     }
 
     void everyTabInTheGallery_data()
