@@ -397,21 +397,21 @@ void singleShotFunctorsHandedOver(QCoreApplication& app)
 }
 
 // A queued call still waiting when its receiver is deleted is destroyed
-// undelivered, with the copies Qt made of its arguments, on the receiver's
-// thread: Qt's posted-event lock orders that after the post, though the
-// emitter is still inside its emission (a later slot waits for the
-// deletion). No report of the copies. What the emitter did after the post
-// is not ordered by it: that is reported.
-void queuedCallDroppedUndelivered()
+// undelivered, with the copies Qt made of its arguments: Qt's lock of the
+// receiver's event queue orders that after the post, though the emitter is
+// still inside its emission (a later slot waits for the deletion). No report
+// of the copies. What the emitter does after the post is not ordered by it:
+// with `writeAfterPost`, that is reported.
+void dropQueuedCall(QObject* receiver, bool writeAfterPost)
 {
     Emitter emitter;
-    auto* receiver = new QObject; // on this thread, whose events do not run meanwhile
     QObject::connect(
         &emitter, &Emitter::handed, receiver, [](const DroppedArgument&) {}, Qt::QueuedConnection);
     std::atomic<bool> posted{false};
     std::atomic<bool> deleted{false};
     QObject::connect(&emitter, &Emitter::handed, [&](const DroppedArgument&) {
-        writeAfterQueuedPost();
+        if (writeAfterPost)
+            writeAfterQueuedPost();
         posted.store(true, std::memory_order_relaxed);
         while (!deleted.load(std::memory_order_relaxed))
             QThread::yieldCurrentThread();
@@ -422,9 +422,27 @@ void queuedCallDroppedUndelivered()
     while (!posted.load(std::memory_order_relaxed))
         QThread::yieldCurrentThread();
     delete receiver;
-    g_sink = readAfterDroppedCall();
+    if (writeAfterPost)
+        g_sink = readAfterDroppedCall();
     deleted.store(true, std::memory_order_relaxed);
     emitting->wait();
+}
+
+// Deleted on its own thread, whose events do not run meanwhile.
+void queuedCallDroppedUndelivered()
+{
+    dropQueuedCall(new QObject, true);
+}
+
+// Deleted by this thread once its own thread has ended, as a worker is.
+void queuedCallDroppedOnAnEndedThread()
+{
+    std::unique_ptr<QThread> ended(QThread::create([] {}));
+    ended->start();
+    ended->wait();
+    auto* receiver = new QObject;
+    receiver->moveToThread(ended.get());
+    dropQueuedCall(receiver, false);
 }
 
 // A call another thread makes directly on this thread's object goes through
@@ -504,6 +522,7 @@ int main(int argc, char** argv)
     queuedFunctorDroppedUncalled();
     singleShotFunctorsHandedOver(app);
     queuedCallDroppedUndelivered();
+    queuedCallDroppedOnAnEndedThread();
     raceAroundDirectCall(app);
     readWriteLockContended();
     return 0;

@@ -264,12 +264,16 @@ void signalEnd(QObject* sender, int)
 
 QSignalSpyCallbackSet s_signalHooks = {signalBegin, nullptr, signalEnd, nullptr};
 
-// How many events wait for an object (QObjectData, in Qt's public header).
+// An object's QObjectData (in Qt's public header): how many events wait for it.
 struct ObjectData : QObject
 {
+    static const QObjectData* of(const QObject* object)
+    {
+        return (object->*(&ObjectData::d_ptr)).data();
+    }
     static int waitingEvents(const QObject* object)
     {
-        return (object->*(&ObjectData::d_ptr))->postedEvents.loadRelaxed();
+        return of(object)->postedEvents.loadRelaxed();
     }
 };
 
@@ -285,30 +289,63 @@ RemoveObjectHook previousRemoveHook = nullptr;
 // QCoreApplication::self, looked up: a process without QtCore has none.
 QCoreApplication* const* application = nullptr;
 
+// Where QObjectPrivate keeps the object's thread data (the queue its events
+// wait in): after QObjectData and the extra data. Checked before its first
+// use on two fresh objects of one thread, which share it; Qt itself refuses
+// (with a warning) a queue that is not the object's.
+constexpr std::size_t kThreadDataOffset = sizeof(QObjectData) + sizeof(void*);
+using SendPosted = void (*)(QObject*, int, void* threadData);
+SendPosted sendPostedOf = nullptr; // QCoreApplicationPrivate::sendPostedEvents
+
+void* threadDataOf(const QObject* object)
+{
+    const char* d = reinterpret_cast<const char*>(ObjectData::of(object));
+    return *reinterpret_cast<void* const*>(d + kThreadDataOffset);
+}
+
+bool threadDataLayoutHolds()
+{
+    static const bool holds = [] {
+        QObject one;
+        QObject two;
+        return threadDataOf(&one) && threadDataOf(&one) == threadDataOf(&two);
+    }();
+    return holds;
+}
+
 // A deleted object's waiting events are deleted undelivered, under the lock
 // of its thread's event queue that each post took: Qt orders them, and the
 // copies it made of a queued call's arguments on the emitter's thread, after
 // their post, though the emitter may still be inside its emission. Queued
 // calls are posted inside QtCore, out of this file's sight, so a dropped call
 // is handed over as a delivered one is (deliver, with its sender's emission
-// key and its arguments): the object's own thread takes the waiting calls off
-// the queue as Qt delivers them, and the delivery hook drops each uncalled.
-// No emission that has not posted to the object is ordered: its connections
-// are gone, and Qt posts a queued call only while its connection stands
-// (under the receiver's connection lock). A thread that deletes an object of
-// another thread (whose thread has ended) leaves the calls to Qt; it takes
-// only what was posted to the object through the hooks of this file. Other
-// events are left to Qt, ordered by that.
+// key and its arguments): the waiting calls are taken off the object's queue
+// as Qt delivers them, and the delivery hook drops each uncalled. That is
+// done on the object's own thread, or on the deleting thread once the
+// object's thread has ended (or never started), when no other thread reads
+// that queue. No emission that has not posted to the object is ordered: its
+// connections are gone, and Qt posts a queued call only while its connection
+// stands (under the receiver's connection lock). Other events are left to
+// Qt, ordered by what was posted to the object through the hooks of this
+// file.
+void dropWaitingCalls(QObject* object)
+{
+    QThread* home = object->thread();
+    const QObject* outer = t_dropping;
+    t_dropping = object;
+    if (home == QThread::currentThread())
+        QCoreApplication::sendPostedEvents(object, QEvent::MetaCall);
+    else if (home && !home->isRunning() && sendPostedOf && threadDataLayoutHolds())
+        sendPostedOf(object, QEvent::MetaCall, threadDataOf(object));
+    t_dropping = outer;
+}
+
 void removingObject(QObject* object)
 {
     if (ObjectData::waitingEvents(object) > 0) {
         acquire(object);
-        if (*application && object->thread() == QThread::currentThread()) {
-            const QObject* outer = t_dropping;
-            t_dropping = object;
-            QCoreApplication::sendPostedEvents(object, QEvent::MetaCall);
-            t_dropping = outer;
-        }
+        if (*application)
+            dropWaitingCalls(object);
     }
     if (previousRemoveHook)
         previousRemoveHook(object);
@@ -325,6 +362,9 @@ void hookObjectRemoval()
         std::fprintf(stderr, "qtsync: this QtCore keeps its object hooks otherwise\n");
         std::abort();
     }
+    sendPostedOf = reinterpret_cast<SendPosted>(dlvsym(
+        RTLD_DEFAULT, "_ZN23QCoreApplicationPrivate16sendPostedEventsEP7QObjectiP11QThreadData",
+        "Qt_6_PRIVATE_API"));
     previousRemoveHook = reinterpret_cast<RemoveObjectHook>(hooks[kHookRemoveQObject]);
     hooks[kHookRemoveQObject] = reinterpret_cast<quintptr>(&removingObject);
 }
