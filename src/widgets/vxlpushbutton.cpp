@@ -60,6 +60,13 @@ int captionInset(const QString& picName)
     return 0;
 }
 
+// Where the caption goes on the picture `picName` of that size.
+QRect captionRectOn(const QString& picName, const QSize& picture)
+{
+    const int inset = captionInset(picName);
+    return QRect(QPoint(inset, 0), picture).adjusted(0, 0, -inset, 0);
+}
+
 } // namespace
 
 VXLPushButton::VXLPushButton(QWidget* parent)
@@ -175,8 +182,13 @@ void VXLPushButton::setFont(const QFont& font, const bool& bold)
 
 QRect VXLPushButton::captionRect(const QSize& picture) const
 {
-    const int inset = captionInset(m_picName);
-    return QRect(QPoint(inset, 0), picture).adjusted(0, 0, -inset, 0);
+    return captionRectOn(m_picName, picture);
+}
+
+QSize VXLPushButton::captionRoom(const QString& picName, const QSize& picture)
+{
+    return captionRectOn(picName, picture).size() -
+           QSize(2 * kCaptionEndClearance, 2 * kCaptionPadding);
 }
 
 // A caption longer than its key (a translation, mostly) is set smaller
@@ -186,9 +198,7 @@ void VXLPushButton::fitCaption()
     const QPixmap pixmap = picture(m_picName + QStringLiteral(".png"));
     QFont fitted = m_font;
     if (!pixmap.isNull() && !m_text.isEmpty()) {
-        const QSize room = captionRect(pixmap.size()).size() -
-                           QSize(2 * kCaptionEndClearance, 2 * kCaptionPadding);
-        fitted = Fonts::fittedWrapped(m_font, m_text, room);
+        fitted = Fonts::fittedWrapped(m_font, m_text, captionRoom(m_picName, pixmap.size()));
     }
     // A key is given its picture, caption and font one after another: the
     // label takes a font only when it changes, in its values or in what it

@@ -36,6 +36,9 @@ public:
     static VXLPushButton* captioned(QWidget* parent, const QString& picName, const QString& caption,
                                     const QPoint& pos, int pointSize);
 
+    // The room a caption is fitted into on the picture `picName` of that size
+    // (its name without ".png").
+    static QSize captionRoom(const QString& picName, const QSize& picture);
     // The caption's colour on a picture.
     static QColor captionColour(const QString& picName);
     // A picture of the image pack, kept in the pixmap cache (null when absent).
