@@ -155,22 +155,51 @@ size_t qHash(const FitKey& key, size_t seed = 0)
 
 } // namespace
 
+namespace {
+
+// A keyboard fits the same captions into the same keys at every opening:
+// the sizes found are kept (the fonts do not change while the program runs).
+// Measured on any thread, kept for all.
+struct KeptSizes
+{
+    QMutex lock;
+    QHash<FitKey, int> sizes;
+};
+
+KeptSizes& keptSizes()
+{
+    static KeptSizes kept;
+    return kept;
+}
+
+} // namespace
+
+std::optional<int> keptWrapped(const QFont& font, const QString& text, const QSize& box,
+                               int smallest)
+{
+    KeptSizes& kept = keptSizes();
+    QMutexLocker locked(&kept.lock);
+    const auto known = kept.sizes.constFind(FitKey{font, box, smallest, text});
+    if (known == kept.sizes.constEnd())
+        return std::nullopt;
+    return *known;
+}
+
+void forgetFitted()
+{
+    KeptSizes& kept = keptSizes();
+    QMutexLocker locked(&kept.lock);
+    kept.sizes.clear();
+}
+
 QFont fittedWrapped(QFont font, const QString& text, const QSize& box, int smallest)
 {
-    // A keyboard fits the same captions into the same keys at every opening:
-    // the sizes found are kept (the fonts do not change while the program runs).
-    static QMutex lock;
-    static QHash<FitKey, int> found;
-    const FitKey key{font, box, smallest, text};
-    {
-        QMutexLocker locked(&lock);
-        const auto known = found.constFind(key);
-        if (known != found.constEnd()) {
-            if (*known != font.pointSize())
-                font.setPointSize(*known);
-            return font;
-        }
+    if (const std::optional<int> known = keptWrapped(font, text, box, smallest)) {
+        if (*known != font.pointSize())
+            font.setPointSize(*known);
+        return font;
     }
+    const FitKey key{font, box, smallest, text};
     const auto fits = [&](const QFont& f) {
         const QRect needed =
             QFontMetrics(f).boundingRect(QRect(QPoint(0, 0), QSize(box.width(), 100000)),
@@ -179,10 +208,11 @@ QFont fittedWrapped(QFont font, const QString& text, const QSize& box, int small
     };
     while (font.pointSize() > smallest && !fits(font))
         font.setPointSize(font.pointSize() - 1);
-    QMutexLocker locked(&lock);
-    if (found.size() >= kFittedSizesKept)
-        found.clear();
-    found.insert(key, font.pointSize());
+    KeptSizes& kept = keptSizes();
+    QMutexLocker locked(&kept.lock);
+    if (kept.sizes.size() >= kFittedSizesKept)
+        kept.sizes.clear();
+    kept.sizes.insert(key, font.pointSize());
     return font;
 }
 

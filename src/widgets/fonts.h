@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 // The one place where screens get their fonts. The screens name the
 // families the instrument ships ("Noto Sans SC,Noto Sans", "微软雅黑", ...);
 // install() maps those names onto the Noto fonts present here, so that text
@@ -27,5 +29,11 @@ QFont fitted(QFont font, const QString& text, int width, int smallest = 11);
 // The same for a text wrapped at word boundaries inside `box`: stepped down
 // until the wrapped lines fit its height and no word is wider than it.
 QFont fittedWrapped(QFont font, const QString& text, const QSize& box, int smallest = 11);
+// The point size fittedWrapped() found for the same font, text and box, when
+// it is kept (the sizes found are kept for the program's run, for every thread).
+std::optional<int> keptWrapped(const QFont& font, const QString& text, const QSize& box,
+                               int smallest = 11);
+// Forgets the kept sizes, so that the next fitting measures (tests).
+void forgetFitted();
 
 } // namespace Fonts
