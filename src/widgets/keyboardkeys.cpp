@@ -4,11 +4,62 @@
 #include "widgets/fonts.h"
 
 #include <QCoreApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QSignalMapper>
 
+#include <atomic>
+#include <thread>
+
 namespace KeyboardKeys {
+
+namespace {
+
+const QString kPictureFolder = QStringLiteral(":/images_43/");
+
+// The font create() gives a key of that kind.
+QFont keyFont(FontKind kind, int pointSize)
+{
+    QFont f = font(kind, pointSize);
+    f.setWeight(QFont::Normal);
+    return f;
+}
+
+// Measures on its own thread, with font engines of its own; only the sizes
+// found are shared. The pictures' sizes come from their headers: the pixmap
+// cache belongs to the GUI thread.
+class CaptionFitter : public QObject
+{
+public:
+    CaptionFitter(QObject* parent, QVector<Key> keys, int pointSize) : QObject(parent)
+    {
+        m_thread = std::thread([this, keys = std::move(keys), pointSize] {
+            for (const Key& k : keys) {
+                if (m_stop)
+                    return;
+                if (k.font == NoCaption || k.caption.isEmpty())
+                    continue;
+                const QString picture = kPictureFolder + k.picture;
+                const QSize size = QImageReader(picture + QStringLiteral(".png")).size();
+                if (size.isValid())
+                    Fonts::fittedWrapped(keyFont(k.font, pointSize), k.caption,
+                                         VXLPushButton::captionRoom(picture, size));
+            }
+        });
+    }
+    ~CaptionFitter() override
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+} // namespace
 
 QFont font(FontKind kind, int pointSize)
 {
@@ -47,20 +98,26 @@ VXLPushButton* create(QWidget* parent, const Key& key, QSignalMapper* mapper, in
 {
     auto* button = new VXLPushButton(parent);
     button->setObjectName(key.name);
-    button->setPicName(QStringLiteral(":/images_43/") + key.picture);
+    button->setPicName(kPictureFolder + key.picture);
     button->move(key.x, key.y);
     // The font before the caption: a caption is fitted to its key as it is
     // set, and fitting it in the key's default font first would measure
     // every caption twice at the keyboard's first opening, loading the sizes
     // that font steps through as well.
     if (key.font != NoCaption)
-        button->setFont(font(key.font, pointSize), false);
+        button->setFont(keyFont(key.font, pointSize), false);
     button->setText(key.caption);
     if (key.delayMs > 0)
         button->setDelay(key.delayMs);
     mapper->setMapping(button, key.id);
     QObject::connect(button, &VXLPushButton::clicked, mapper, qOverload<>(&QSignalMapper::map));
     return button;
+}
+
+void fitAhead(const QVector<Key>& keys, int pointSize)
+{
+    if (QCoreApplication::instance())
+        new CaptionFitter(QCoreApplication::instance(), keys, pointSize);
 }
 
 void type(QLineEdit* line, int key, const QString& text)

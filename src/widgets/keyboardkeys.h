@@ -45,6 +45,12 @@ void setBackground(QWidget* keyboard);
 // Makes the key as a child of `parent`, mapped to its id.
 VXLPushButton* create(QWidget* parent, const Key& key, QSignalMapper* mapper, int pointSize);
 
+// Fits the captions of `keys` at `pointSize` as create() fits them, on a
+// thread of its own, into the sizes Fonts keeps: the keyboard's first opening
+// then finds each caption's size rather than measuring it in one size after
+// another. The thread ends, and is waited for, with the application object.
+void fitAhead(const QVector<Key>& keys, int pointSize);
+
 // Sends a key press to `line` after giving it the focus, as a typed key.
 void type(QLineEdit* line, int key, const QString& text);
 

@@ -135,6 +135,12 @@ QuenorPinyin::QuenorPinyin()
     lineEdit_window->setFocus();
 }
 
+void QuenorPinyin::readAhead()
+{
+    PhoneticCfg::readAhead();
+    KeyboardKeys::fitAhead(pinyinKeys(tr("确认"), tr("英文")), FONT_SIZE_BIG);
+}
+
 // The base's destructor hides the panel, which moves the focus: the focus
 // signal must not reach this part of it any more.
 QuenorPinyin::~QuenorPinyin()

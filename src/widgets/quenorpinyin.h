@@ -44,6 +44,11 @@ public:
     QuenorPinyin();
     ~QuenorPinyin() override;
 
+    // Starts, each on a thread of its own, what the keyboard's first opening
+    // would otherwise do as it is built: reading the dictionary and fitting
+    // the keys' captions. Called from the GUI thread once the home screen shows.
+    static void readAhead();
+
     bool setLineText(QString text);
     // Masks both lines for a password field.
     void setEchoMode(QLineEdit::EchoMode mode);

@@ -5,12 +5,14 @@
 #include "uitest.h"
 
 #include "widgets/englishquenorpinyin.h"
+#include "widgets/fonts.h"
 #include "widgets/inputpanelrouter.h"
 #include "widgets/numberinputpanelcontext.h"
 #include "widgets/phoneticcfg.h"
 #include "widgets/quenorim.h"
 #include "widgets/quenorpinyin.h"
 
+#include <QLabel>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -123,6 +125,7 @@ private slots:
     void latinSymbolsAndDeleteKeys();
     void missingDictionaryIsReportedOnce();
     void dictionaryLineEnds();
+    void captionsFittedAheadAreTheKeysOwn();
     void gallery();
 
 private:
@@ -604,6 +607,40 @@ void TestKeyboards::dictionaryLineEnds()
     PhoneticCfg::Instance()->Load(dictionary);
     QCOMPARE(dictionary.values(QStringLiteral("zho")), QStringList{QStringLiteral("众")});
     PhoneticCfg::resetInstanceForTest();
+}
+
+// The keyboard's first opening takes its captions' sizes from the fitting the
+// home screen starts ahead, on a thread of its own: every caption the keys
+// show is fitted there, in the size the key on the GUI thread measures for
+// itself (the "123" key steps down from the keyboard's 20 points).
+void TestKeyboards::captionsFittedAheadAreTheKeysOwn()
+{
+    struct Caption
+    {
+        QFont font;
+        QString text;
+        QSize room;
+        int shown;
+    };
+    QVector<Caption> captions;
+    {
+        QuenorPinyin measuredHere;
+        for (const VXLPushButton* key : measuredHere.findChildren<VXLPushButton*>()) {
+            if (key->text().isEmpty())
+                continue;
+            captions.append({key->font(), key->text(),
+                             VXLPushButton::captionRoom(key->getPicName(), key->size()),
+                             key->findChild<QLabel*>()->font().pointSize()});
+        }
+    }
+    QVERIFY(std::any_of(captions.begin(), captions.end(),
+                        [](const Caption& c) { return c.shown < QuenorPinyin::FONT_SIZE_BIG; }));
+    Fonts::forgetFitted();
+    QuenorPinyin::readAhead();
+    for (const Caption& c : captions) {
+        QTRY_VERIFY2(Fonts::keptWrapped(c.font, c.text, c.room).has_value(), qPrintable(c.text));
+        QCOMPARE(*Fonts::keptWrapped(c.font, c.text, c.room), c.shown);
+    }
 }
 
 void TestKeyboards::gallery()

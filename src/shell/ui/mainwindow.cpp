@@ -26,7 +26,7 @@
 #include "testflow/ui/testroad.h"
 #include "update/updateprompts.h"
 #include "widgets/fonts.h"
-#include "widgets/phoneticcfg.h"
+#include "widgets/quenorpinyin.h"
 #include "widgets/vxlpushbutton.h"
 
 #include <QDebug>
@@ -580,8 +580,9 @@ void MainWindow::afterFirstPaint()
 {
     keepMarks();
     // The operator's first pinyin keyboard opens from here: its dictionary is
-    // read meanwhile, on a thread of its own (not beside the screen's build).
-    PhoneticCfg::readAhead();
+    // read and its captions fitted meanwhile, off the GUI thread (not beside
+    // the screen's build).
+    QuenorPinyin::readAhead();
     HomeDevices::assignPendingPorts();
     Slots_requestCalibrateData();
 }
