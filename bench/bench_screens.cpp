@@ -634,6 +634,11 @@ int openFirsts(int language, unsigned seed, const QString& only)
                                  ? openProfiled(screen, openings)
                                  : openOnce(screen, openings);
         std::printf("first\t%s\t%.4f\t%d\n", screen.name, openings.cpu.front(), painted ? 1 : 0);
+        // The program's home screen starts the keyboard's read-ahead once it
+        // has painted, from work it queues to itself; here the window is gone
+        // before that work runs, so the read-ahead starts where it would.
+        if (qstrcmp(screen.name, "MainWindow") == 0)
+            QuenorPinyin::readAhead();
     }
     return 0;
 }
