@@ -43,27 +43,32 @@ public:
     explicit SimGpioDevice(const QString& socketPath) : m_channel(socketPath) {}
     ~SimGpioDevice() override { flush(); }
     bool connect() { return m_channel.connectToSimulator(); }
+    // A bitstream is a hundred thousand pin writes in a row: each lands in
+    // a batch buffer made once, not in an array that grows by one word.
     bool setPin(int pin, bool high) override
     {
-        const int at = m_pending.size();
-        m_pending.resize(at + 4);
-        qToBigEndian<quint32>(pinWord(pin, high), m_pending.data() + at);
-        return m_pending.size() < kBatchWords * 4 || flush();
+        if (m_pending.isEmpty())
+            m_pending.resize(kBatchWords * 4);
+        qToBigEndian<quint32>(pinWord(pin, high), m_pending.data() + 4 * m_words);
+        return ++m_words < kBatchWords || flush();
     }
 
 private:
     bool flush()
     {
-        if (m_pending.isEmpty())
+        if (m_words == 0)
             return true;
         QByteArray reply;
-        const bool ok = m_channel.request(m_pending, &reply) && reply == "ok";
-        m_pending.resize(0);
+        const bool ok = m_channel.request(
+                            QByteArray::fromRawData(m_pending.constData(), 4 * m_words), &reply) &&
+                        reply == "ok";
+        m_words = 0;
         return ok;
     }
 
     SimChannel m_channel;
     QByteArray m_pending;
+    int m_words = 0;
 };
 
 } // namespace
