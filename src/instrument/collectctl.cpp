@@ -102,6 +102,15 @@ unsigned CollectCtl::ReadRAM_CurrCount(int count)
     return spi->readValue(Fpga::SampleCounter, count);
 }
 
+unsigned CollectCtl::countAfter(const QVector<SPIdataThread::TimedWrite>& writes, int count)
+{
+    unsigned char word[4];
+    SPIdataThread::ulong2array(Fpga::word(Fpga::ReadWord, Fpga::SampleCounter), word);
+    QVector<unsigned char> reply;
+    spi->writeSequenceThenRead(writes, word, reply, count);
+    return reply.size() < 2 ? 0 : static_cast<quint16>(reply.at(0) << 8 | reply.at(1));
+}
+
 bool CollectCtl::Read_count(int rounds, unsigned char code)
 {
     const unsigned target = static_cast<unsigned>(rounds * Fpga::kBlockSamples);

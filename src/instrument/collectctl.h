@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class SPIdataThread;
+#include "spidatathread.h"
 
 // The FPGA's two-channel sample memory: the sample counter, waiting for it,
 // and 100-sample blocks read back per channel, of which the program uses
@@ -33,6 +33,10 @@ public:
     static void resetInstanceForTest();
 
     unsigned ReadRAM_CurrCount(int count);
+    // The writes (a collection's start), then ReadRAM_CurrCount(): the same
+    // transfers, the writes and the count's first look as one sequence
+    // where the link carries sequences.
+    unsigned countAfter(const QVector<SPIdataThread::TimedWrite>& writes, int count);
     // Waits up to about a second for rounds x 100 samples.
     bool Read_count(int rounds, unsigned char code);
     void Read_CHANNEL1_AD(const unsigned char& block, QVector<unsigned short>& out);

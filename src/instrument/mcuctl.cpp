@@ -110,13 +110,17 @@ bool McuCtl::HasPanel()
 
 bool McuCtl::ForceCollect()
 {
-    XenonFlashCtl::Instance()->armAndStart(XenonFlashCtl::ForcedCollection, kForcePauseMs);
+    // The start and the counter's first look go out together.
+    CollectCtl* collect = CollectCtl::Instance();
+    unsigned counted = collect->countAfter(
+        XenonFlashCtl::armWrites(XenonFlashCtl::ForcedCollection, kForcePauseMs),
+        Fpga::kBlockSamples);
     pollCount = 0;
-    while (CollectCtl::Instance()->ReadRAM_CurrCount(Fpga::kBlockSamples) <
-           static_cast<unsigned>(Fpga::kBlockSamples)) {
+    while (counted < static_cast<unsigned>(Fpga::kBlockSamples)) {
         if (++pollCount >= kForcePolls)
             return false;
         Clock::sleep(kForcePollPauseMs);
+        counted = collect->ReadRAM_CurrCount(Fpga::kBlockSamples);
     }
     return true;
 }

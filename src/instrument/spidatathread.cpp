@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -81,6 +82,23 @@ bool SPIdataThread::writeMySPI(const unsigned char* word)
     return ok;
 }
 
+namespace {
+
+QVector<SpiDevice::Step> stepsOf(const QVector<SPIdataThread::TimedWrite>& writes)
+{
+    QVector<SpiDevice::Step> steps;
+    steps.reserve(writes.size() + 1);
+    for (const SPIdataThread::TimedWrite& write : writes) {
+        unsigned char word[4];
+        SPIdataThread::ulong2array(write.word, word);
+        steps.append(
+            {QByteArray(reinterpret_cast<const char*>(word), 4), false, write.pauseAfterMs});
+    }
+    return steps;
+}
+
+} // namespace
+
 bool SPIdataThread::writeSequence(const QVector<TimedWrite>& writes)
 {
     unsigned char word[4];
@@ -94,20 +112,59 @@ bool SPIdataThread::writeSequence(const QVector<TimedWrite>& writes)
         }
         return ok;
     }
-    QVector<SpiDevice::Step> steps;
-    steps.reserve(writes.size());
-    for (const TimedWrite& write : writes) {
-        ulong2array(write.word, word);
-        steps.append(
-            {QByteArray(reinterpret_cast<const char*>(word), 4), false, write.pauseAfterMs});
+    return runWrites(stepsOf(writes), writes.size(), nullptr);
+}
+
+bool SPIdataThread::writeSequenceThenRead(const QVector<TimedWrite>& writes,
+                                          const unsigned char* word, QVector<unsigned char>& out,
+                                          int count)
+{
+    if (!descriptor || !descriptor->batchesSteps()) {
+        const bool ok = writeSequence(writes);
+        readMySPI(word, out, count);
+        return ok;
     }
-    // A sequence stops at a failed transfer: the write's pause, then the rest.
+    QVector<SpiDevice::Step> steps = stepsOf(writes);
+    steps.append({QByteArray(reinterpret_cast<const char*>(word), 4), false});
+    const bool ok = runWrites(steps, writes.size(), &out);
+    // The remaining tries of readMySPI().
+    for (int i = 1; i < kReadTries && !replyAccepted(word, out, count); ++i)
+        readSPI(word, out);
+    return ok;
+}
+
+// The first `writes` steps are writes, a step after them the first try of a
+// read whose reply goes to `read`. A sequence stops at a failed transfer:
+// the write's pause, then the rest.
+bool SPIdataThread::runWrites(const QVector<SpiDevice::Step>& steps, int writes,
+                              QVector<unsigned char>* read)
+{
     bool ok = false;
     for (int at = 0; at < steps.size();) {
-        const QVector<QByteArray> replies =
-            descriptor->transferSteps(at == 0 ? steps : steps.mid(at));
+        QVector<QByteArray> replies;
+        {
+            // The read's try holds the lock readSPI() takes.
+            std::optional<QMutexLocker<QMutex>> lock;
+            if (read)
+                lock.emplace(&spimutex);
+            replies = descriptor->transferSteps(at == 0 ? steps : steps.mid(at));
+        }
         for (const QByteArray& rx : replies) {
-            ok = !rx.isEmpty();
+            const bool sent = !rx.isEmpty();
+            if (at >= writes) {
+                result = sent && rx.size() == 4 ? 4 : -1;
+                read->clear();
+                if (result == 4) {
+                    *read << static_cast<unsigned char>(rx.at(2))
+                          << static_cast<unsigned char>(rx.at(3));
+                } else {
+                    qDebug() << "can't send spi message";
+                    *read << 0 << 0;
+                }
+                ++at;
+                continue;
+            }
+            ok = sent;
             result = ok ? rx.size() : -1;
             if (!ok) {
                 qDebug() << "SPI write error";

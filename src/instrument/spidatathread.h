@@ -1,14 +1,13 @@
 #pragma once
 
 #include "fpgaregisters.h"
+#include "platform/spidevice.h"
 
 #include <QMutex>
 #include <QVector>
 
 #include <atomic>
 #include <memory>
-
-class SpiDevice;
 
 // The SPI link to the FPGA on "/dev/spidev3.0": four-byte register words,
 // written without a lock and read under one lock, with the per-register
@@ -37,6 +36,11 @@ public:
     // failed write does not stop the rest. A link that carries whole
     // sequences at once gets them in one go. True when the last write went out.
     bool writeSequence(const QVector<TimedWrite>& writes);
+    // writeSequence() of the writes, then readMySPI() of `word`: the same
+    // transfers, and a link that carries whole sequences gets the writes and
+    // the read's first try as one. True when the last write went out.
+    bool writeSequenceThenRead(const QVector<TimedWrite>& writes, const unsigned char* word,
+                               QVector<unsigned char>& out, int count);
     // One read transfer: out becomes [high, low] of the register, or [0, 0]
     // when the transfer failed.
     void readSPI(const unsigned char* word, QVector<unsigned char>& out);
@@ -81,6 +85,8 @@ public:
 private:
     SPIdataThread();
     ~SPIdataThread();
+
+    bool runWrites(const QVector<SpiDevice::Step>& steps, int writes, QVector<unsigned char>* read);
 
     std::unique_ptr<SpiDevice> descriptor;
     std::atomic<int> result{0};

@@ -99,6 +99,11 @@ unsigned long XenonFlashCtl::registerWord(unsigned char reg, unsigned short valu
 
 bool XenonFlashCtl::armAndStart(int mode, int pauseMs)
 {
+    return spi->writeSequence(armWrites(mode, pauseMs));
+}
+
+QVector<SPIdataThread::TimedWrite> XenonFlashCtl::armWrites(int mode, int pauseMs)
+{
     QVector<SPIdataThread::TimedWrite> writes;
     for (unsigned short level : {0, 1, 0})
         writes.append(SPIdataThread::TimedWrite{registerWord(Fpga::Arm, level), kArmPauseMs});
@@ -107,7 +112,7 @@ bool XenonFlashCtl::armAndStart(int mode, int pauseMs)
             registerWord(Fpga::FlashMode, static_cast<unsigned short>(mode)), pauseMs});
     writes.append(SPIdataThread::TimedWrite{registerWord(Fpga::Start, 0)});
     writes.append(SPIdataThread::TimedWrite{registerWord(Fpga::Start, 1)});
-    return spi->writeSequence(writes);
+    return writes;
 }
 
 bool XenonFlashCtl::XENONFlash_Start()

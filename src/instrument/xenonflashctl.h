@@ -1,6 +1,8 @@
 #pragma once
 
-class SPIdataThread;
+#include "spidatathread.h"
+
+#include <QVector>
 
 // The FPGA's flash and collection sequencer: the flash table (hole and
 // wavelength pair per entry), the timing of the timed sequence, the flash
@@ -40,6 +42,8 @@ public:
     // when `mode` is negative), then the start edge (register 0x10 = 0, then
     // 1: the rising edge starts the sequencer).
     bool armAndStart(int mode, int pauseMs);
+    // The writes of armAndStart(), in its order.
+    static QVector<SPIdataThread::TimedWrite> armWrites(int mode, int pauseMs);
     bool writeRegister(unsigned char reg, unsigned short value);
     // The word that writes `value` into register `reg`.
     static unsigned long registerWord(unsigned char reg, unsigned short value);

@@ -208,6 +208,37 @@ private slots:
         QCOMPARE(m_bench->fpga.readCount(0x25), 40 * 3);
     }
 
+    // The start of a forced collection and the counter's first look go to
+    // the FPGA as the start and the count's reads one after another would,
+    // also after a write that failed, in one round trip fewer.
+    void forcedCollectionStartsAndLooksInOneGo_data()
+    {
+        QTest::addColumn<int>("failing");
+        QTest::newRow("every transfer goes through") << 0;
+        QTest::newRow("the first arm write fails") << 1;
+    }
+    void forcedCollectionStartsAndLooksInOneGo()
+    {
+        QFETCH(int, failing);
+        McuCtl* mcu = McuCtl::Instance();
+        XenonFlashCtl::Instance()->XENONFlash_Core(5, 4, 4, 1);
+        m_bench->fpga.clearLog();
+        m_bench->fpga.failNextTransfers(failing);
+        XenonFlashCtl::Instance()->armAndStart(XenonFlashCtl::ForcedCollection, 10);
+        while (CollectCtl::Instance()->ReadRAM_CurrCount(100) < 100)
+            Clock::sleep(10);
+        const QList<quint32> words = m_bench->written();
+        const int counterReads = m_bench->fpga.readCount(0x25);
+        const int requests = m_bench->fpga.requestsServed();
+
+        m_bench->fpga.clearLog();
+        m_bench->fpga.failNextTransfers(failing);
+        QVERIFY(mcu->ForceCollect());
+        QCOMPARE(m_bench->written(), words);
+        QCOMPARE(m_bench->fpga.readCount(0x25), counterReads);
+        QCOMPARE(m_bench->fpga.requestsServed(), requests - 1);
+    }
+
     void drawerCommands()
     {
         McuCtl* mcu = McuCtl::Instance();
