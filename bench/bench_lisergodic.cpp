@@ -112,16 +112,21 @@ QList<QByteArray> withoutTimes(const QByteArray& frames)
 
 // Where a run's time went, from the scheduler's counts (schedstat): the
 // time this process's threads and its peers' threads ran and waited to
-// run, in ms. A ratio beside its wall time tells whether a slow run did
-// more work or waited for a core.
+// run, in ms, the batch's builder thread also by itself. A ratio beside its
+// wall time tells whether a slow run did more work or waited for a core.
 struct CpuUse
 {
     double ownRun = 0;
     double ownWait = 0;
+    double builderRun = 0;
+    double builderWait = 0;
     double peerRun = 0;
     double peerWait = 0;
 
-    static void addThreads(const QString& tasks, double& run, double& wait)
+    // Adds the threads of `tasks`; those named `name` also to the second pair.
+    static void addThreads(const QString& tasks, double& run, double& wait,
+                           const char* name = nullptr, double* namedRun = nullptr,
+                           double* namedWait = nullptr)
     {
         for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             QFile stat(tasks + "/" + task + "/schedstat");
@@ -130,22 +135,31 @@ struct CpuUse
             const QList<QByteArray> fields = stat.readAll().split(' ');
             if (fields.size() < 2)
                 continue;
-            run += fields.at(0).toDouble() / 1e6;
-            wait += fields.at(1).toDouble() / 1e6;
+            const double ran = fields.at(0).toDouble() / 1e6;
+            const double waited = fields.at(1).toDouble() / 1e6;
+            run += ran;
+            wait += waited;
+            QFile comm(tasks + "/" + task + "/comm");
+            if (name && comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name) {
+                *namedRun += ran;
+                *namedWait += waited;
+            }
         }
     }
     // The counts now; `peer` is the peer program's process.
     static CpuUse now(qint64 peer)
     {
         CpuUse use;
-        addThreads("/proc/self/task", use.ownRun, use.ownWait);
+        addThreads("/proc/self/task", use.ownRun, use.ownWait, LisBatch::kBuilderName,
+                   &use.builderRun, &use.builderWait);
         addThreads(QString("/proc/%1/task").arg(peer), use.peerRun, use.peerWait);
         return use;
     }
     CpuUse since(const CpuUse& before) const
     {
-        return {ownRun - before.ownRun, ownWait - before.ownWait, peerRun - before.peerRun,
-                peerWait - before.peerWait};
+        return {ownRun - before.ownRun,         ownWait - before.ownWait,
+                builderRun - before.builderRun, builderWait - before.builderWait,
+                peerRun - before.peerRun,       peerWait - before.peerWait};
     }
 };
 
@@ -450,10 +464,13 @@ int main(int argc, char** argv)
         return values.empty() ? 0.0 : median(values);
     };
     for (size_t from : {size_t(0), size_t(kRuns)}) {
-        std::printf("  us per message run (waited to run)%s: link %.1f (%.1f), its peer %.1f "
-                    "(%.1f); C client %.1f (%.1f), its peer %.1f (%.1f)\n",
+        std::printf("  us per message run (waited to run)%s: link %.1f (%.1f), of which its "
+                    "builder %.1f (%.1f), its peer %.1f (%.1f); C client %.1f (%.1f), its peer "
+                    "%.1f (%.1f)\n",
                     from == 0 ? "" : loaded.c_str(), perMessage(linkUse, from, &CpuUse::ownRun),
                     perMessage(linkUse, from, &CpuUse::ownWait),
+                    perMessage(linkUse, from, &CpuUse::builderRun),
+                    perMessage(linkUse, from, &CpuUse::builderWait),
                     perMessage(linkUse, from, &CpuUse::peerRun),
                     perMessage(linkUse, from, &CpuUse::peerWait),
                     perMessage(clientUse, from, &CpuUse::ownRun),

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWaitCondition>
 
+#include <pthread.h>
+
 #include <deque>
 #include <optional>
 #include <thread>
@@ -101,6 +103,9 @@ private:
 
     void run()
     {
+        // Named, so that its share of the link's time can be told apart
+        // (top -H, /proc).
+        pthread_setname_np(pthread_self(), kBuilderName);
         // A connection of its own while searches are in hand, its statements
         // prepared once: a connection per page cost as much as the page's
         // messages. It closes once they are all read, so that a later batch

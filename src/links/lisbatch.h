@@ -30,6 +30,8 @@ public:
     static constexpr int kMaxRepeats = 3;
     // The results read from the store at once.
     static constexpr int kPageRows = 64;
+    // The name of the thread that reads and builds the result messages.
+    static constexpr char kBuilderName[] = "LIS builder";
 
     // `send` writes one message to the LIS.
     LisBatch(std::function<void(const QByteArray&)> send, QObject* parent);
