@@ -223,11 +223,32 @@ void putTestTime(MessageBytes& out, const QDate& date, const QTime& time)
     }
 }
 
-QByteArray testTime(const QDate& date, const QTime& time)
+// Bytes written into a message before, to be written again.
+struct Written
 {
-    MessageBytes text(16);
-    putTestTime(text, date, time);
-    return text.take();
+    qsizetype at = 0;
+    qsizetype size = 0;
+};
+
+// The birth as PID-9 sends it: the year, the month or the day of birth, the
+// rest of the time zeros; nothing without an age or a test date. Written in
+// place, without a text of its own, for the years putDate() writes.
+void putBirthDate(MessageBytes& out, int ageDays, const QDate& testDate)
+{
+    if (ageDays == -1 || !testDate.isValid())
+        return;
+    const auto written = [&out](const QDate& birth, int parts, const char* format,
+                                const char* zeros) {
+        if (!putDate(out, birth, parts))
+            out.put(birth.toString(QString::fromLatin1(format)).toLatin1());
+        out.put(zeros);
+    };
+    if (ageDays % 365 == 0)
+        written(testDate.addYears(-ageDays / 365), 1, "yyyy", "0000000000");
+    else if (ageDays % 30 == 0)
+        written(testDate.addMonths(-ageDays / 30), 2, "yyyyMM", "00000000");
+    else
+        written(testDate.addDays(-ageDays), 3, "yyyyMMdd", "000000");
 }
 
 // The device id as MSH-13 sends it, read again only once a setting has
@@ -271,24 +292,32 @@ QString worklistOr(const QString& worklist, const QString& derived)
 }
 
 // PID and OBR of a result message; the callers pass the texts that differ.
-void patientSegments(MessageBytes& out, const AnalyzeResult& r, const QString& species,
-                     const QString& sample, const QString& quality,
-                     const QString& worklistBirthday = QString())
+// Returns where OBR-7, the test time, was written: every OBX sends it again.
+Written patientSegments(MessageBytes& out, const AnalyzeResult& r, const QString& species,
+                        const QString& sample, const QString& quality,
+                        const QString& worklistBirthday = QString())
 {
     const QString id = HL7msg::escape(r.getPatientId());
     {
         Segment pid(out, HL7msg::HL7_PID, 33);
         pid.set(1, "1").set(3, id).set(5, species).escaped(6, r.getPetName());
         pid.escaped(7, r.getMasterName());
-        pid.set(9, worklistOr(worklistBirthday, HL7msg::birthDate(r.getPatientAge(), r.getDate())));
+        if (worklistBirthday.isEmpty())
+            putBirthDate(pid.field(9), r.getPatientAge(), r.getDate());
+        else
+            pid.set(9, HL7msg::escape(worklistBirthday));
         pid.set(10, sexLetter(r.getPatientSex()));
     }
     Segment obr(out, HL7msg::HL7_OBR, 48);
     obr.set(1, "1").set(3, id).set(4, HL7msg::HL7_USI);
-    putTestTime(obr.field(7), r.getDate(), r.getTime());
+    Written tested;
+    tested.at = obr.field(7).size();
+    putTestTime(out, r.getDate(), r.getTime());
+    tested.size = out.size() - tested.at;
     obr.set(15, sample).set(18, quality).escaped(44, r.getDiscType());
     obr.escaped(45, r.getPanelID()).escaped(46, r.panellot);
     obr.number(47, r.panelindex);
+    return tested;
 }
 
 void putSigned(MessageBytes& out, const char* sign, double value)
@@ -433,8 +462,8 @@ const char* immFlagLetter(const ImmTestDB& t)
 // An OBX of a result value: OBX-5 is written by `putValue`, OBX-9 and
 // OBX-10 (the immunoassay's) by `putJudgement`.
 template <typename Test, typename PutValue, typename PutJudgement>
-void valueSegment(MessageBytes& out, int index, const Test& t, const char* flag,
-                  const QByteArray& tested, PutValue putValue, PutJudgement putJudgement)
+void valueSegment(MessageBytes& out, int index, const Test& t, const char* flag, Written tested,
+                  PutValue putValue, PutJudgement putJudgement)
 {
     Segment obx(out, HL7msg::HL7_OBX, 20);
     obx.number(1, index).set(2, "ST").escaped(4, t.name);
@@ -449,7 +478,7 @@ void valueSegment(MessageBytes& out, int index, const Test& t, const char* flag,
     obx.set(8, flag);
     putJudgement(obx);
     obx.field(13).again(value, valueSize);
-    obx.set(14, tested);
+    obx.field(14).again(tested.at, tested.size);
     obx.general(18, t.lowerLimit).general(19, t.upperLimit);
 }
 
@@ -501,19 +530,9 @@ QString HL7msg::birthDate(int ageDays, const QDate& testDate)
 {
     if (ageDays == -1 || !testDate.isValid())
         return QString();
-    // The year, the month or the day of birth, the rest of the time zeros.
-    const auto written = [](const QDate& birth, int parts, const char* format, const char* zeros) {
-        MessageBytes text(16);
-        if (!putDate(text, birth, parts))
-            return birth.toString(QString::fromLatin1(format)) + QLatin1String(zeros);
-        text.put(zeros);
-        return QString::fromLatin1(text.take());
-    };
-    if (ageDays % 365 == 0)
-        return written(testDate.addYears(-ageDays / 365), 1, "yyyy", "0000000000");
-    if (ageDays % 30 == 0)
-        return written(testDate.addMonths(-ageDays / 30), 2, "yyyyMM", "00000000");
-    return written(testDate.addDays(-ageDays), 3, "yyyyMMdd", "000000");
+    MessageBytes text(24);
+    putBirthDate(text, ageDays, testDate);
+    return QString::fromLatin1(text.take());
 }
 
 QString HL7msg::valueText(const TestDB& t)
@@ -551,8 +570,8 @@ QByteArray HL7msg::packmessage(AnalyzeResult result, const PatientGet& worklist)
         worklistOr(worklist.Swatchtype, escape(sampleWord(result.getswatchType(), false)));
     const QString quality = sampleQuality(result.getPanelErrcode(), result.getPanelGrade());
     msh(message, HL7_ORUR01, deviceId(), "0");
-    patientSegments(message, result, species, sample, quality, worklist.Birthday);
-    const QByteArray tested = testTime(result.getDate(), result.getTime());
+    const Written tested =
+        patientSegments(message, result, species, sample, quality, worklist.Birthday);
     for (int i = 0; i < tests.size(); ++i) {
         const TestDB& t = tests.at(i);
         const NameRule rule = NameRule::of(t.name);
@@ -572,8 +591,8 @@ QByteArray HL7msg::packimmmessage(AnalyzeResult result, const PatientGet& workli
     const QString species = escape(speciesWord(result.getPatientSpecies(), true));
     const QString sample = escape(sampleWord(result.getswatchType(), true));
     msh(message, HL7_ORUR01, escape(result.getMachineid()), "3");
-    patientSegments(message, result, species, sample, QString(), worklist.Birthday);
-    const QByteArray tested = testTime(result.getDate(), result.getTime());
+    const Written tested =
+        patientSegments(message, result, species, sample, QString(), worklist.Birthday);
     for (int i = 0; i < tests.size(); ++i) {
         const ImmTestDB& t = tests.at(i);
         valueSegment(message, i + 1, t, immFlagLetter(t), tested, putImmValueText,
