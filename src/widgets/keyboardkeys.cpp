@@ -9,8 +9,11 @@
 #include <QPalette>
 #include <QSignalMapper>
 
+#include <algorithm>
 #include <atomic>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace KeyboardKeys {
 
@@ -29,35 +32,51 @@ QFont keyFont(FontKind kind, int pointSize)
 // Measures on its own thread, with font engines of its own; only the sizes
 // found are shared. The pictures' sizes come from their headers: the pixmap
 // cache belongs to the GUI thread.
-class CaptionFitter : public QObject
+class CaptionFitter
 {
 public:
-    CaptionFitter(QObject* parent, QVector<Key> keys, int pointSize) : QObject(parent)
+    CaptionFitter(QVector<Key> keys, int pointSize)
+        : m_thread([this, keys = std::move(keys), pointSize] {
+              for (const Key& k : keys) {
+                  if (m_stop)
+                      break;
+                  if (k.font == NoCaption || k.caption.isEmpty())
+                      continue;
+                  const QString picture = kPictureFolder + k.picture;
+                  const QSize size = QImageReader(picture + QStringLiteral(".png")).size();
+                  if (size.isValid())
+                      Fonts::fittedWrapped(keyFont(k.font, pointSize), k.caption,
+                                           VXLPushButton::captionRoom(picture, size));
+              }
+              m_done = true;
+          })
     {
-        m_thread = std::thread([this, keys = std::move(keys), pointSize] {
-            for (const Key& k : keys) {
-                if (m_stop)
-                    return;
-                if (k.font == NoCaption || k.caption.isEmpty())
-                    continue;
-                const QString picture = kPictureFolder + k.picture;
-                const QSize size = QImageReader(picture + QStringLiteral(".png")).size();
-                if (size.isValid())
-                    Fonts::fittedWrapped(keyFont(k.font, pointSize), k.caption,
-                                         VXLPushButton::captionRoom(picture, size));
-            }
-        });
     }
-    ~CaptionFitter() override
+    ~CaptionFitter()
     {
         m_stop = true;
         m_thread.join();
     }
+    bool done() const { return m_done; }
 
 private:
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_done{false};
     std::thread m_thread;
 };
+
+// The fittings started, kept on the GUI thread.
+std::vector<std::unique_ptr<CaptionFitter>>& fitters()
+{
+    static std::vector<std::unique_ptr<CaptionFitter>> started;
+    return started;
+}
+
+// Run as the application object goes, before it takes the fonts away.
+void stopFitters()
+{
+    fitters().clear();
+}
 
 } // namespace
 
@@ -116,8 +135,16 @@ VXLPushButton* create(QWidget* parent, const Key& key, QSignalMapper* mapper, in
 
 void fitAhead(const QVector<Key>& keys, int pointSize)
 {
-    if (QCoreApplication::instance())
-        new CaptionFitter(QCoreApplication::instance(), keys, pointSize);
+    if (!QCoreApplication::instance())
+        return;
+    std::vector<std::unique_ptr<CaptionFitter>>& started = fitters();
+    started.erase(std::remove_if(started.begin(), started.end(),
+                                 [](const auto& fitter) { return fitter->done(); }),
+                  started.end());
+    // Once for each application object: the routines run once.
+    qRemovePostRoutine(stopFitters);
+    qAddPostRoutine(stopFitters);
+    started.push_back(std::make_unique<CaptionFitter>(keys, pointSize));
 }
 
 void type(QLineEdit* line, int key, const QString& text)

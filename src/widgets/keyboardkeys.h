@@ -48,7 +48,8 @@ VXLPushButton* create(QWidget* parent, const Key& key, QSignalMapper* mapper, in
 // Fits the captions of `keys` at `pointSize` as create() fits them, on a
 // thread of its own, into the sizes Fonts keeps: the keyboard's first opening
 // then finds each caption's size rather than measuring it in one size after
-// another. The thread ends, and is waited for, with the application object.
+// another. The thread is stopped, and waited for, as the application object
+// goes, before the fonts go with it.
 void fitAhead(const QVector<Key>& keys, int pointSize);
 
 // Sends a key press to `line` after giving it the focus, as a typed key.
