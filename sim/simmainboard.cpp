@@ -38,12 +38,14 @@ constexpr int kReaderPollMs = 50;
 // Real milliseconds: the longest the board sleeps with nothing due.
 constexpr int kQuietLookMs = 50;
 // Real milliseconds: the shortest time from one report of a kind to the
-// next, the loop's own sleep. At the fastest time scale a 200 ms period is
-// 20 real microseconds, less than a turn of the loop that writes the
-// reports: every report was then overdue, and the board did nothing but
-// write reports and the program's reader nothing but read them, on the
-// cores the program shares with it.
-constexpr double kShortestReportGapMs = 1.0;
+// next. At the fastest time scale a 200 ms period is 20 real microseconds,
+// less than a turn of the loop that writes the reports: every report was
+// then overdue, and the board did nothing but write reports and the
+// program's reader nothing but read them, on the cores the program shares
+// with it. A tenth of a millisecond still has reports ready wherever the
+// program's own command wakes the board (its first temperature comes with
+// the version it asks for first), as at any slower scale.
+constexpr double kShortestReportGapMs = 0.1;
 
 // The firmware loader: start and handshake frames, and its block replies.
 constexpr quint8 kLoaderStart = 0xF0;
