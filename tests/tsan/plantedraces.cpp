@@ -504,6 +504,33 @@ void readWriteLockContended()
     other->wait();
 }
 
+// A queued call keeps only its sender's address, and the sender may be
+// deleted on its own thread while the call is delivered on another: a
+// delivery that looks under the sender's address then meets memory being
+// freed. The run must survive it (no report: nothing is shared).
+void senderDeletedAsItsCallIsDelivered()
+{
+    QThread receiving;
+    QObject receiver;
+    receiver.moveToThread(&receiving);
+    receiving.start();
+    constexpr int kRounds = 100000;
+    std::atomic<int> delivered{0};
+    for (int n = 0; n < kRounds; ++n) {
+        auto* sender = new Emitter;
+        QObject::connect(
+            sender, &Emitter::changed, &receiver,
+            [&delivered] { delivered.fetch_add(1, std::memory_order_relaxed); },
+            Qt::QueuedConnection);
+        emit sender->changed();
+        delete sender;
+    }
+    while (delivered.load(std::memory_order_relaxed) < kRounds)
+        QThread::yieldCurrentThread();
+    receiving.quit();
+    receiving.wait();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -525,6 +552,7 @@ int main(int argc, char** argv)
     queuedCallDroppedOnAnEndedThread();
     raceAroundDirectCall(app);
     readWriteLockContended();
+    senderDeletedAsItsCallIsDelivered();
     return 0;
 }
 

@@ -34,6 +34,7 @@
 
 #include <atomic>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -165,9 +166,19 @@ thread_local bool t_passThrough = false;
 // emitting thread releases under it before Qt posts the call, and only the
 // delivery of a queued call from that sender takes it. An emission is not an
 // edge between two threads that emit: Qt takes no lock that orders them.
+// A queued call keeps only its sender's address, and the sender may be
+// deleted on its own thread while the call is delivered on another: a key
+// inside the sender would be taken while the sanitizer frees what it kept
+// for that memory, which brings its runtime down. The keys are slots of a
+// table of their own, never freed, found by the sender's address: two
+// senders share one only by that address's hash, a rare order too many.
 const void* emissionKey(const QObject* sender)
 {
-    return sender ? reinterpret_cast<const char*>(sender) + 1 : nullptr;
+    static char keys[1 << 16];
+    if (!sender)
+        return nullptr;
+    const auto address = reinterpret_cast<std::uintptr_t>(sender);
+    return &keys[((address >> 4) ^ (address >> 20)) & (sizeof keys - 1)];
 }
 
 // A slot object's key (see operator delete below), apart from the keys of
