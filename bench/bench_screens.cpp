@@ -32,6 +32,7 @@
 #include "cloud/ui/wifipassworddialog.h"
 #include "common/eventloopexit.h"
 #include "config/cfgsettingini.h"
+#include "config/interfacelanguage.h"
 #include "export/ui/outputselectdialog.h"
 #include "export/ui/resultoutputdialog.h"
 #include "export/ui/uploadselectdialog.h"
@@ -382,9 +383,17 @@ std::vector<Screen> screens(QTranslator* translator, Instrument& in)
     return {
         // Start-up and the home screen.
         {"ProgressBarSplashScreen", [] { return new ProgressBarSplashScreen; }},
-        // As the program builds it, with the login switch that start-up read.
+        // As the program builds it, with the login switch that start-up read,
+        // and its captions set in the interface's language before its first
+        // paint, as start-up sets them.
         {"MainWindow",
-         [usersOn = SqliteInterface::GetIsOpenInfo()] { return new MainWindow(nullptr, usersOn); }},
+         [translator, usersOn = SqliteInterface::GetIsOpenInfo()] {
+             auto* home = new MainWindow(nullptr, usersOn);
+             home->setTranslator(translator);
+             home->setLanguage(InterfaceLanguage::current());
+             home->translateLanguage();
+             return home;
+         }},
         {"BaseStyleDialog", [] { return new BaseStyleDialog; }},
         plain<DialogRebootTip>("DialogRebootTip"),
         plain<ShutDownDialog>("ShutDownDialog"),
