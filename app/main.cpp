@@ -33,6 +33,7 @@
 #include "service/ui/agingdialog.h"
 #include "settings/tsreadrawthread.h"
 #include "settings/ui/userverificationdialog.h"
+#include "shell/ui/homefonts.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/poweroffscreen.h"
 #include "shell/ui/progressbarsplashscreen.h"
@@ -261,6 +262,7 @@ int main(int argc, char** argv)
     auto splash = std::make_unique<ProgressBarSplashScreen>();
     splash->showNow();
     splash->setCurProcess(SplashStage1);
+    HomeFonts::load();
     if (!runSelfCheck(*splash))
         return kPoweredOff;
 

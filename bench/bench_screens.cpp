@@ -120,6 +120,7 @@
 #include "settings/ui/userverificationdialog.h"
 #include "shell/homeservices.h"
 #include "shell/ui/dialogreboottip.h"
+#include "shell/ui/homefonts.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/progressbarsplashscreen.h"
 #include "testflow/runend.h"
@@ -634,8 +635,11 @@ int openFirsts(int language, unsigned seed, const QString& only)
     std::mt19937 order(seed);
     std::shuffle(all.begin() + 2, all.end(), order);
     for (const Screen& screen : all) {
-        // The program's start comes first whichever screens are asked for.
+        // The program's start comes first whichever screens are asked for;
+        // it loads the home screen's fonts once the splash shows.
         const bool starting = &screen < &all[2];
+        if (&screen == &all[1])
+            HomeFonts::load();
         if (!starting && !QString::fromLatin1(screen.name).contains(only))
             continue;
         Openings openings{screen.name, {}, {}};

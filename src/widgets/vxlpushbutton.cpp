@@ -193,6 +193,16 @@ QSize VXLPushButton::captionRoom(const QString& picName, const QSize& picture)
 
 // A caption longer than its key (a translation, mostly) is set smaller
 // rather than cut; font() keeps the size the screen asked for.
+void VXLPushButton::fitAhead(const QString& picName, const QString& text, const QFont& font)
+{
+    const QPixmap pixmap = picture(picName + QStringLiteral(".png"));
+    if (pixmap.isNull() || text.isEmpty())
+        return;
+    QFont plain = font;
+    plain.setWeight(QFont::Normal);
+    Fonts::fittedWrapped(plain, text, captionRoom(picName, pixmap.size()));
+}
+
 void VXLPushButton::fitCaption()
 {
     const QPixmap pixmap = picture(m_picName + QStringLiteral(".png"));

@@ -43,6 +43,10 @@ public:
     static QColor captionColour(const QString& picName);
     // A picture of the image pack, kept in the pixmap cache (null when absent).
     static QPixmap picture(const QString& fileName);
+    // Fits `text` on a key of the picture `picName` in `font` (not bold) as
+    // the key would, ahead of the screen that sets it: the key then finds
+    // the size, and the fonts stepped through are loaded already.
+    static void fitAhead(const QString& picName, const QString& text, const QFont& font);
 
     bool longPressEnabled = false;
 

@@ -18,6 +18,7 @@
 #include "shell/homeservices.h"
 #include "shell/immunestation.h"
 #include "shell/servicecontact.h"
+#include "shell/ui/homefonts.h"
 #include "store/analyzeresult.h"
 #include "store/sqliteinterface.h"
 #include "store/usersession.h"
@@ -126,7 +127,7 @@ void MainWindow::InitDialog()
     move(0, 0);
     // The panel is the whole screen; on a larger host screen the window keeps its size.
     setFixedSize(480, 272);
-    label->setFont(plain(Fonts::font(QStringLiteral("Noto Sans"), FONT_SIZE_LABEL1)));
+    label->setFont(HomeFonts::clock());
     const QColor grey(96, 93, 92);
     for (QLabel* text : {label, label_user}) {
         QPalette p = text->palette();
@@ -314,11 +315,11 @@ void MainWindow::rebuildFunctionList(bool immunePresent)
 {
     functionList.clear();
     if (StartMode::type() != 3)
-        functionList.append({FUNCTION_BIOCHEMISTRY, tr("生化检测")});
+        functionList.append({FUNCTION_BIOCHEMISTRY, functionText(FUNCTION_BIOCHEMISTRY)});
     if (InterfaceLanguage::current() == InterfaceLanguage::CH) {
         if (immunePresent)
-            functionList.append({FUNCTION_IMMUNE, tr("免疫检测")});
-        functionList.append({FUNCTION_NEWPRODUCTS, tr("新品介绍")});
+            functionList.append({FUNCTION_IMMUNE, functionText(FUNCTION_IMMUNE)});
+        functionList.append({FUNCTION_NEWPRODUCTS, functionText(FUNCTION_NEWPRODUCTS)});
     }
 }
 
@@ -332,7 +333,7 @@ bool MainWindow::updateuserArea()
         pages->removeWidget(page);
         page->deleteLater();
     }
-    const QFont font = Fonts::languageFont(FONT_SIZE_BUTTON);
+    const QFont font = HomeFonts::pageKeys();
     const int n = functionList.size();
     for (int p = 0; p * BUTTONS_PER_PAGE < n; ++p) {
         auto* page = new QWidget;
@@ -344,10 +345,11 @@ bool MainWindow::updateuserArea()
         for (int k = 0; k < BUTTONS_PER_PAGE && p * BUTTONS_PER_PAGE + k < n; ++k) {
             const Struct_FunctionButtonInfo& entry = functionList.at(p * BUTTONS_PER_PAGE + k);
             auto* button = new VXLPushButton(page);
+            // The font before the caption: the caption is fitted once.
+            button->setFont(font, false);
             button->setPicName(QStringLiteral(":/images_43/button"));
             button->setText(entry.text);
             button->setProperty(kFunctionType, int(entry.type));
-            button->setFont(font, false);
             pageButtons.append(button);
             grid->addWidget(button, k / 2, k % 2, Qt::AlignLeft | Qt::AlignTop);
         }
@@ -424,7 +426,7 @@ bool MainWindow::SetImmShow(bool enable)
         return true;
     }
     if (enable) {
-        functionList.append({FUNCTION_IMMUNE, tr("免疫检测")});
+        functionList.append({FUNCTION_IMMUNE, functionText(FUNCTION_IMMUNE)});
         updateuserArea();
     }
     return true;
@@ -449,24 +451,20 @@ QString MainWindow::userText() const
 void MainWindow::translateLanguage()
 {
     UpdateButtonByPageIndex(pageIndex);
-    const std::pair<VXLPushButton*, QString> captions[] = {{pushButton_Debug, tr("调试")},
-                                                           {pushButton_debugAging, tr("生产老化")},
-                                                           {pushButton_Net, tr("网络设置")},
-                                                           {pushButton_Aging, tr("老化")},
-                                                           {pushButton_ErrInfo, tr("错误提示")}};
-    const QFont serviceFont =
-        Fonts::font(QStringLiteral("Noto Sans SC,Noto Sans"), FONT_SIZE_BUTTON);
-    for (const auto& [button, caption] : captions) {
-        button->setText(caption);
-        button->setFont(serviceFont, false);
+    VXLPushButton* const service[] = {pushButton_Debug, pushButton_debugAging, pushButton_Net,
+                                      pushButton_Aging, pushButton_ErrInfo};
+    const QStringList captions = serviceTexts();
+    const QFont serviceFont = HomeFonts::serviceKeys();
+    for (int i = 0; i < captions.size(); ++i) {
+        service[i]->setFont(serviceFont, false);
+        service[i]->setText(captions.at(i));
     }
     label_user->setText(userText());
-    const QFont pageFont = Fonts::languageFont(FONT_SIZE_BUTTON);
+    const QFont pageFont = HomeFonts::pageKeys();
     for (VXLPushButton* button : std::as_const(pageButtons))
         button->setFont(pageFont, false);
-    const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
-    label_2->setFont(plain(Fonts::languageFont(chinese ? FONT_SIZE_NOTICE_CH : FONT_SIZE_LABEL2)));
-    label_user->setFont(plain(Fonts::languageFont(FONT_SIZE_LABEL1)));
+    label_2->setFont(HomeFonts::notice());
+    label_user->setFont(HomeFonts::account());
 }
 
 void MainWindow::changeEvent(QEvent* event)

@@ -67,6 +67,11 @@ public:
     void setTranslator(QTranslator* translator);
     // Relabels and refonts the screen for the interface language.
     void translateLanguage();
+    // The caption of a test button in the interface language.
+    static QString functionText(Enum_FunctionType type);
+    // The captions of the service keys: debug, production aging, network,
+    // aging, error information.
+    static QStringList serviceTexts();
 
     // The immune test button: enabled or disabled; enabling adds it when
     // the page has none.

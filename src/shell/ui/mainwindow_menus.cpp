@@ -262,3 +262,21 @@ void MainWindow::Slots_STM32comerr()
 {
     immuneInstallerLost(tr("通讯故障!"));
 }
+
+QString MainWindow::functionText(Enum_FunctionType type)
+{
+    switch (type) {
+    case FUNCTION_BIOCHEMISTRY:
+        return tr("生化检测");
+    case FUNCTION_IMMUNE:
+        return tr("免疫检测");
+    case FUNCTION_NEWPRODUCTS:
+        return tr("新品介绍");
+    }
+    return QString();
+}
+
+QStringList MainWindow::serviceTexts()
+{
+    return {tr("调试"), tr("生产老化"), tr("网络设置"), tr("老化"), tr("错误提示")};
+}
