@@ -21,7 +21,8 @@ namespace {
 
 const QString kPictureFolder = QStringLiteral(":/images_43/");
 
-// The font create() gives a key of that kind.
+// The font a key of that kind has once create() has set it (setFont() sets
+// the weight too).
 QFont keyFont(FontKind kind, int pointSize)
 {
     QFont f = font(kind, pointSize);
@@ -124,7 +125,7 @@ VXLPushButton* create(QWidget* parent, const Key& key, QSignalMapper* mapper, in
     // every caption twice at the keyboard's first opening, loading the sizes
     // that font steps through as well.
     if (key.font != NoCaption)
-        button->setFont(keyFont(key.font, pointSize), false);
+        button->setFont(font(key.font, pointSize), false);
     button->setText(key.caption);
     if (key.delayMs > 0)
         button->setDelay(key.delayMs);
