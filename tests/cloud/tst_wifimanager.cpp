@@ -20,6 +20,9 @@
 #include <QProcess>
 #include <QSettings>
 
+#include <atomic>
+#include <memory>
+
 namespace {
 
 // What addNetwork sends after ADD_NETWORK for a network of this kind.
@@ -397,12 +400,26 @@ private slots:
         QVERIFY(!(p & (QFile::ReadGroup | QFile::ReadOther)));
 
         // The watchdog on Wi-Fi drops the networks and the default route.
+        // What the drop leaves is read as the drop is announced, on the
+        // manager's thread: the idle retry may join again before this thread
+        // looks.
         StartupServices::connectNetworkHandOver();
+        auto nameGoneAtDrop = std::make_shared<std::atomic<bool>>(false);
+        const QMetaObject::Connection atDrop = QObject::connect(
+            wifi, &WiFiConfig::Signals_WiFiDisConnected, wifi,
+            [nameGoneAtDrop] {
+                if (NetworkState::wifiName().isEmpty())
+                    nameGoneAtDrop->store(true);
+            },
+            Qt::DirectConnection);
         ThreadSpy disconnected(wifi, &WiFiConfig::Signals_WiFiDisConnected);
+        ThreadSpy cloudDropped(mqtt, &QMqttInstance::Signals_MQTT_wifiDisconnected);
         QMetaObject::invokeMethod(mqtt, "Timer1out", Qt::QueuedConnection);
         WAIT_VERIFY(!disconnected.isEmpty());
-        QCOMPARE(NetworkState::wifiName(), QString());
-        WAIT_COMPARE(NetworkState::netType(), 2);
+        QObject::disconnect(atDrop);
+        QVERIFY(nameGoneAtDrop->load());
+        // Announced only as the network type leaves Wi-Fi (0) for none (2).
+        WAIT_VERIFY(!cloudDropped.isEmpty());
         // One removal for the join, one for the drop (the idle retry may join again later).
         QVERIFY(f.requests("REMOVE_NETWORK all").size() >= 2);
         QVERIFY(NetFixture::journal("route").contains("route del default"));
