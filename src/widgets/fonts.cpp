@@ -116,6 +116,20 @@ QFont languageFont(int pointSize)
     return font(languageFamily(), pointSize);
 }
 
+// The language's list named as one quoted name was a family no font has:
+// Qt fell back to the default family and had fontconfig rank every
+// installed font for the header's Chinese captions at its first showing.
+QString headerSheetFamilies()
+{
+    const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
+    QStringList quoted;
+    for (const QString& family :
+         font(chinese ? QStringLiteral("Noto Sans,Noto Sans SC") : QStringLiteral("Noto Sans"), 9)
+             .families())
+        quoted << QLatin1Char('\'') + family + QLatin1Char('\'');
+    return quoted.join(QLatin1Char(','));
+}
+
 QFont fitted(QFont font, const QString& text, int width, int smallest)
 {
     const auto widest = [&text](const QFont& f) {

@@ -22,6 +22,9 @@ QString languageFamily();
 QFont font(const QString& family, int pointSize);
 // font(languageFamily(), pointSize).
 QFont languageFont(int pointSize);
+// The families of a table header's style sheet, quoted and listed as a
+// sheet lists them: Noto Sans, and in Chinese the Chinese font after it.
+QString headerSheetFamilies();
 // `font` stepped down a point at a time, to no less than `smallest`, until
 // every line of `text` fits `width` pixels: a translation longer than its
 // place is shown smaller rather than cut.

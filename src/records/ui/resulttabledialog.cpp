@@ -50,11 +50,15 @@ void ResultTableDialog::InitDialog()
     tableWidget->verticalHeader()->hide();
     tableWidget->setFrameShape(QFrame::NoFrame);
     tableWidget->setFont(Fonts::font(QStringLiteral("Noto Sans"), FONT_SIZE_SMALL));
+    // Only measured beside the sheet's font, whose size is the one taken;
+    // left at the default family, which the font database lacks, it had
+    // fontconfig rank every installed font for the captions' script.
+    tableWidget->horizontalHeader()->setFont(Fonts::languageFont(9));
     tableWidget->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section{background-color: rgb(58, 90, "
-                       "144);color:rgb(255,255,255);font:%1pt '%2'}")
+                       "144);color:rgb(255,255,255);font:%1pt %2}")
             .arg(FONT_SIZE_SMALL)
-            .arg(Fonts::languageFamily()));
+            .arg(Fonts::headerSheetFamilies()));
     tableWidget->setStyleSheet(QStringLiteral("selection-background-color: rgb(252, 121, 61);"));
     tableWidget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tableWidget->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);

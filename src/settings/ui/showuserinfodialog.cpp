@@ -18,23 +18,6 @@ namespace {
 // What the password column shows for every account.
 const QString kPasswordMask = QStringLiteral("******");
 
-// The header's families as a style sheet lists them. The header is laid out
-// in Noto Sans; Chinese captions come from the Chinese font. (Named as one
-// quoted name, the language's list was a family no font has: Qt fell back
-// to the default family and had fontconfig rank every installed font for
-// the Chinese captions, most of the screen's first opening.)
-QString headerFamilies()
-{
-    const bool chinese = InterfaceLanguage::current() == InterfaceLanguage::CH;
-    const QFont font = Fonts::font(chinese ? QStringLiteral("Noto Sans,Noto Sans SC")
-                                           : QStringLiteral("Noto Sans"),
-                                   ShowUserInfoDialog::HEADER_FONT_SIZE);
-    QStringList quoted;
-    for (const QString& family : font.families())
-        quoted << QLatin1Char('\'') + family + QLatin1Char('\'');
-    return quoted.join(QLatin1Char(','));
-}
-
 bool ask(const QString& text, int type)
 {
     myMessageBox box(text, type, QString());
@@ -74,7 +57,7 @@ ShowUserInfoDialog::ShowUserInfoDialog(QWidget* parent)
         QStringLiteral("QHeaderView::section{background-color: rgb(58, 90, 144);"
                        "color:rgb(255,255,255);font:%1pt %2}")
             .arg(HEADER_FONT_SIZE)
-            .arg(headerFamilies()));
+            .arg(Fonts::headerSheetFamilies()));
     m_table->setFont(Fonts::languageFont(InterfaceLanguage::current() == 1 ? FONT_SIZE_MIDDLE
                                                                            : FONT_SIZE_SMALL));
     connect(m_table, &QTableWidget::cellDoubleClicked, this, &ShowUserInfoDialog::doubleClicked);
